@@ -1,0 +1,35 @@
+#pragma once
+// The world: its lists, the player, the mission script and the background, and the frame
+// loop that advances and draws them. Module state lives in Game.cpp.
+
+class ParticleList;
+class Chopper;
+class BulletList;
+class EnemyList;
+class SpriteList;
+class CloudList;
+class Level;
+
+void runGame();
+void startGame();
+void runFrames();
+void endGame();
+void gameOver();
+void redrawBackground();
+void fillPlayfield();
+
+// One frame of the loop. runFrames() is `while (runFrame(true))`; the headless driver and
+// the tests call runFrame(false), which skips the 10 ms pause and nothing else.
+// Returns false once a quit request has been read.
+bool runFrame(bool pauseBetweenReads);
+
+// The world's members, null outside startGame()..endGame().
+ParticleList* particles();
+Chopper* player();
+BulletList* playerBullets();
+BulletList* enemyBullets();
+EnemyList* enemies();
+SpriteList* effects();
+CloudList* clouds();
+Level* level();
+bool isPaused(); // true once the game is over

@@ -1,0 +1,16 @@
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+
+// The score and the high score, shown on the right-hand panel.
+constexpr int kScoreX = 309;
+constexpr int kScoreY = 20;
+constexpr int kHighScoreY = 70;
+
+void addScore(uint32_t points);
+void drawScore();
+void drawNumber(int x, int y, uint32_t value, Uint32 fillColour, bool fill);
+uint32_t getScore();
+uint32_t getHighScore();
+// Back to a fresh run's 0 and 0; for the headless driver, which plays many games per process.
+void resetScore();

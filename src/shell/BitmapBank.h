@@ -1,0 +1,23 @@
+#pragma once
+// The 63 pictures of the game, loaded once in the display format and named by index.
+#include <SDL.h>
+
+constexpr int kBitmapCount = 63;
+
+// Where each picture lives (relative to the working directory) and whether magenta is
+// its transparent colour. Shared with the art generator, so the two never disagree.
+struct BitmapFile {
+    const char* path;
+    bool keyed;
+};
+extern const BitmapFile kBitmapFiles[kBitmapCount];
+
+// Loads every picture in index order. Returns false, after one line on stderr naming the
+// missing or unreadable file, when a picture cannot be loaded.
+bool loadBitmaps();
+bool loadBitmap(int index, const char* path, bool keyed);
+SDL_Surface* surfaceOf(int index);
+// Replaces the current tint by colour (a display pixel value) in every picture.
+void recolourAll(Uint32 colour);
+Uint32 getTint();
+void freeBitmaps();

@@ -1,0 +1,29 @@
+#pragma once
+// The console's buttons, by number, as joystick 0 delivers them on the handheld. On a
+// desktop the keyboard and any gamepad stand in for them (see Buttons.cpp).
+
+constexpr int kButtonUp = 0;
+constexpr int kButtonUpLeft = 1;
+constexpr int kButtonLeft = 2;
+constexpr int kButtonDownLeft = 3;
+constexpr int kButtonDown = 4;
+constexpr int kButtonDownRight = 5;
+constexpr int kButtonRight = 6;
+constexpr int kButtonUpRight = 7;
+constexpr int kButtonStart = 8;
+constexpr int kButtonFire = 13;
+constexpr int kButtonVolumeUp = 16;
+constexpr int kButtonVolumeDown = 17;
+constexpr int kButtonCount = 18;
+
+// Anything that can answer "is button n held": the real devices, or a script in tests
+// and in the headless replay player.
+class ButtonSource {
+  public:
+    virtual ~ButtonSource() = default;
+    virtual bool isHeld(int button) const = 0;
+};
+
+bool isButtonHeld(int button);
+// Routes isButtonHeld to source; null goes back to the keyboard and joystick 0.
+void setButtonSource(const ButtonSource* source);

@@ -1,0 +1,21 @@
+#pragma once
+// The display surface, joystick 0 and the pixel helpers. Module state lives in Screen.cpp.
+#include <SDL.h>
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+constexpr int kScreenDepth = 16;
+
+// Starts SDL, opens joystick 0 and sets the 320x240x16 mode. Returns false (after one line
+// on stderr saying what failed) when there is no video mode to draw on.
+bool initScreen();
+SDL_Surface* getDisplay();
+SDL_Joystick* getJoystick(); // may be null: no joystick plugged in
+// Frees the display, shuts SDL down and hands over to the console's menu program; returns
+// only when that program cannot be started.
+void exitToMenu();
+
+void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel);
+Uint32 getPixel(SDL_Surface* surface, int x, int y);
+bool isColourKey(SDL_Surface* surface, int x, int y);
+void replaceColour(SDL_Surface* surface, Uint32 from, Uint32 to);

@@ -1,0 +1,22 @@
+#pragma once
+// The five sound effects and the volume buttons. A missing file or no audio device
+// leaves the game silent; nothing here fails.
+
+constexpr int kSoundCount = 5;
+constexpr int kSoundLaser1 = 0;     // loaded, never played
+constexpr int kSoundLaser2 = 1;     // an enemy's radial cannon
+constexpr int kSoundExplosion = 2;  // something destroyed
+constexpr int kSoundClank = 3;      // a bullet or a ramming hits
+constexpr int kSoundMachineGun = 4; // the player's cannon, always on channel 1
+
+extern const char* const kSoundFiles[kSoundCount];
+
+constexpr int kInitialVolume = 60;
+constexpr int kMaxVolume = 128;
+
+void loadSounds();
+void playSound(int index);
+void playSoundOn(int index, int channel);
+void checkVolumeButtons();
+void freeSounds();
+int getVolume();
