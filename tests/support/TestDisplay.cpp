@@ -1,0 +1,29 @@
+#include "TestDisplay.h"
+
+#include "shell/BitmapBank.h"
+#include "shell/Screen.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+SDL_Surface* openTestDisplay() {
+    static SDL_Surface* display = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (!initScreen())
+            std::abort();
+        return getDisplay();
+    }();
+    return display;
+}
+
+void loadTestBitmaps() {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    openTestDisplay();
+    ASSERT_TRUE(loadBitmaps()) << "run the tests from the build tree, where gfx/ is generated";
+    loaded = true;
+}
+
+Uint32 rgb(Uint8 r, Uint8 g, Uint8 b) { return SDL_MapRGB(openTestDisplay()->format, r, g, b); }
