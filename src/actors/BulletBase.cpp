@@ -1,0 +1,6 @@
+#include "actors/BulletBase.h"
+
+void BulletBase::takeSizeFromBitmap() {
+    width = GameSprite::getWidth();
+    height = GameSprite::getHeight();
+}

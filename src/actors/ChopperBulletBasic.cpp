@@ -1,0 +1,16 @@
+#include "actors/ChopperBulletBasic.h"
+#include "sprites/movement/BasicMovementEngine.h"
+#include "sprites/render/BitmapRenderEngine.h"
+
+namespace {
+constexpr int kBitmap = 24;
+constexpr int kVelocityY = -768; // 3 pixels per frame upwards
+} // namespace
+
+ChopperBulletBasic::ChopperBulletBasic() {
+    auto* render = new BitmapRenderEngine();
+    setRenderEngine(render);
+    render->setBitmap(kBitmap);
+    setMovementEngine(new BasicMovementEngine(0, kVelocityY, 0, 0));
+    takeSizeFromBitmap();
+}

@@ -1,0 +1,16 @@
+#include "actors/EnemyBulletBasic.h"
+#include "sprites/movement/BasicMovementEngine.h"
+#include "sprites/render/BitmapRenderEngine.h"
+
+namespace {
+constexpr int kBitmap = 25;
+constexpr int kVelocityY = 512; // 2 pixels per frame downwards
+} // namespace
+
+EnemyBulletBasic::EnemyBulletBasic() {
+    auto* render = new BitmapRenderEngine();
+    setRenderEngine(render);
+    render->setBitmap(kBitmap);
+    setMovementEngine(new BasicMovementEngine(0, kVelocityY, 0, 0));
+    takeSizeFromBitmap();
+}
