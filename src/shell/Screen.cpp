@@ -1,0 +1,117 @@
+// The display, joystick 0 and the pixel helpers that the bank and the collision test use.
+#include "shell/Screen.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// Valid from initScreen() until exitToMenu(); every drawing goes to this one surface.
+SDL_Surface* display = nullptr;
+// The console's buttons; null on a desktop without a joystick. SDL_Quit closes it.
+SDL_Joystick* joystick = nullptr;
+
+constexpr Uint32 kSubsystems = SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+constexpr const char* kMenuFolder = "/usr/gp2x";
+constexpr const char* kMenuProgram = "/usr/gp2x/gp2xmenu";
+
+bool isOutside(const SDL_Surface* surface, int x, int y) {
+    return x < 0 || y < 0 || x >= surface->w || y >= surface->h;
+}
+
+Uint8* pixelAddress(SDL_Surface* surface, int x, int y) {
+    return static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
+           x * surface->format->BytesPerPixel;
+}
+} // namespace
+
+bool initScreen() {
+    // A machine without a sound device still plays, silently: when starting everything at
+    // once fails, bring up what the game cannot do without one by one.
+    if (SDL_Init(kSubsystems) != 0) {
+        SDL_InitSubSystem(SDL_INIT_TIMER);
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+    display = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, 0);
+    if (!display) {
+        std::fprintf(stderr,
+                     "rotorstorm: cannot open the %dx%d %d-bit screen (%s); start the game "
+                     "from a desktop session, or set SDL_VIDEODRIVER to a driver that works "
+                     "here\n",
+                     kScreenWidth, kScreenHeight, kScreenDepth, SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    return true;
+}
+
+SDL_Surface* getDisplay() { return display; }
+
+SDL_Joystick* getJoystick() { return joystick; }
+
+void exitToMenu() {
+    SDL_FreeSurface(display);
+    display = nullptr;
+    joystick = nullptr;
+    SDL_Quit();
+    // On the console the menu program takes over this process; elsewhere it is not there,
+    // execl returns and so do we. Nothing useful can be done about either failure.
+    if (chdir(kMenuFolder) == 0)
+        execl(kMenuProgram, kMenuProgram, static_cast<char*>(nullptr));
+}
+
+void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
+    if (isOutside(surface, x, y))
+        return;
+    Uint8* at = pixelAddress(surface, x, y);
+    switch (surface->format->BytesPerPixel) {
+    case 1:
+        *at = static_cast<Uint8>(pixel);
+        break;
+    case 2:
+        *reinterpret_cast<Uint16*>(at) = static_cast<Uint16>(pixel);
+        break;
+    case 3: // always low byte first, whatever the machine's byte order
+        at[0] = static_cast<Uint8>(pixel);
+        at[1] = static_cast<Uint8>(pixel >> 8);
+        at[2] = static_cast<Uint8>(pixel >> 16);
+        break;
+    case 4:
+        *reinterpret_cast<Uint32*>(at) = pixel;
+        break;
+    default:
+        break;
+    }
+}
+
+Uint32 getPixel(SDL_Surface* surface, int x, int y) {
+    if (isOutside(surface, x, y))
+        return 0;
+    const Uint8* at = pixelAddress(surface, x, y);
+    switch (surface->format->BytesPerPixel) {
+    case 1:
+        return *at;
+    case 2:
+        return *reinterpret_cast<const Uint16*>(at);
+    case 3:
+        return at[0] | at[1] << 8 | at[2] << 16;
+    case 4:
+        return *reinterpret_cast<const Uint32*>(at);
+    default:
+        return 0;
+    }
+}
+
+bool isColourKey(SDL_Surface* surface, int x, int y) {
+    return getPixel(surface, x, y) == surface->format->colorkey;
+}
+
+void replaceColour(SDL_Surface* surface, Uint32 from, Uint32 to) {
+    for (int x = 0; x < surface->w; ++x)
+        for (int y = 0; y < surface->h; ++y)
+            if (getPixel(surface, x, y) == from)
+                putPixel(surface, x, y, to);
+}
