@@ -1,0 +1,168 @@
+#include "game/Game.h"
+
+#include "actors/BulletList.h"
+#include "actors/Chopper.h"
+#include "actors/CloudList.h"
+#include "actors/EnemyList.h"
+#include "actors/MissionText.h"
+#include "game/Level.h"
+#include "game/ParticleList.h"
+#include "shell/Screen.h"
+#include "shell/Sound.h"
+#include "sprites/GameSprite.h"
+#include "sprites/SpriteList.h"
+#include "sprites/render/BitmapRenderEngine.h"
+
+// The world. Everything here is built by startGame() and torn down by endGame(); between
+// the two, the lists own every sprite in play.
+namespace {
+ParticleList* worldParticles = nullptr;
+Chopper* worldPlayer = nullptr;
+BulletList* worldPlayerBullets = nullptr;
+BulletList* worldEnemyBullets = nullptr;
+EnemyList* worldEnemies = nullptr;
+SpriteList* worldEffects = nullptr; // score bubbles, power-ups, banners
+CloudList* worldClouds = nullptr;
+Level* worldLevel = nullptr;
+GameSprite* background = nullptr;   // the whole-screen picture behind the playfield
+bool paused = false;                // set for good when the last life is lost
+
+constexpr int kBackgroundBitmap = 5;
+constexpr int kFramePauseMs = 10;
+
+constexpr int kPlayfieldX = 64;
+constexpr int kPlayfieldWidth = 192;
+constexpr int kPlayfieldHeight = 240;
+
+template <typename T> void deleteMember(T*& member) {
+    delete member;
+    member = nullptr;
+}
+
+// Drops every pending event; only the quit request means anything to the game, which
+// reads its buttons by polling. Returns false when a quit request was among them.
+bool drainEvents() {
+    bool keepRunning = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            keepRunning = false;
+    }
+    return keepRunning;
+}
+} // namespace
+
+void runGame() {
+    startGame();
+    runFrames();
+    endGame();
+}
+
+void startGame() {
+    // Creation order matters: the clouds draw rand() as they are made.
+    if (!worldParticles)
+        worldParticles = new ParticleList();
+    if (!worldPlayer)
+        worldPlayer = new Chopper();
+    if (!worldPlayerBullets)
+        worldPlayerBullets = new BulletList();
+    if (!worldEnemyBullets)
+        worldEnemyBullets = new BulletList();
+    if (!worldEnemies)
+        worldEnemies = new EnemyList();
+    if (!worldEffects)
+        worldEffects = new SpriteList();
+    if (!worldClouds)
+        worldClouds = new CloudList();
+    if (!worldLevel)
+        worldLevel = new Level();
+
+    if (!background) {
+        background = new GameSprite();
+        BitmapRenderEngine* picture = new BitmapRenderEngine();
+        background->setRenderEngine(picture);
+        picture->setBitmap(kBackgroundBitmap);
+        picture->setClipping(false);
+    }
+    background->update();
+    SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+
+    // The score is not drawn here: the first mission start does it.
+    paused = false;
+}
+
+// A fixed step: every speed, timer and timeline counts frames, and the only pacing is the
+// 10 ms pause, so the same buttons always give the same game.
+void runFrames() {
+    while (runFrame(true)) {
+    }
+}
+
+// Update order is drawing order: clouds under everything, the player on top.
+bool runFrame(bool pauseBetweenReads) {
+    fillPlayfield();
+    worldClouds->updateAll();
+    worldParticles->updateAll();
+    worldEffects->updateAll();
+    if (!paused) { // read once: a game over inside these updates still finishes the frame
+        worldPlayerBullets->updateAll();
+        worldEnemyBullets->updateAll();
+        worldEnemies->updateAll();
+        worldPlayer->update();
+        worldLevel->update();
+    }
+
+    bool keepRunning = drainEvents();
+    checkVolumeButtons();
+    SDL_UpdateRect(getDisplay(), kPlayfieldX, 0, kPlayfieldWidth, kPlayfieldHeight);
+    if (pauseBetweenReads)
+        SDL_Delay(kFramePauseMs);
+    if (!drainEvents())
+        keepRunning = false;
+    return keepRunning;
+}
+
+// Each list takes whatever it still holds with it; the pointers go back to null so that a
+// later startGame() builds a fresh world.
+void endGame() {
+    deleteMember(worldParticles);
+    deleteMember(worldPlayerBullets);
+    deleteMember(worldEnemyBullets);
+    deleteMember(worldPlayer);
+    deleteMember(worldEnemies);
+    deleteMember(worldLevel);
+    deleteMember(worldClouds);
+    deleteMember(worldEffects);
+    deleteMember(background);
+}
+
+// The last life is gone: whatever was on show makes way for the game-over banner, and the
+// fighting stands still for good. Clouds, particles and banners keep moving.
+void gameOver() {
+    if (worldEffects) {
+        worldEffects->clear();
+        worldEffects->add(new MissionText(MissionText::kGameOver));
+    }
+    paused = true;
+}
+
+void redrawBackground() {
+    background->update();
+    SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+}
+
+void fillPlayfield() {
+    SDL_Surface* display = getDisplay();
+    SDL_Rect playfield = {kPlayfieldX, 0, kPlayfieldWidth, kPlayfieldHeight};
+    SDL_FillRect(display, &playfield, SDL_MapRGB(display->format, 255, 255, 255));
+}
+
+ParticleList* particles() { return worldParticles; }
+Chopper* player() { return worldPlayer; }
+BulletList* playerBullets() { return worldPlayerBullets; }
+BulletList* enemyBullets() { return worldEnemyBullets; }
+EnemyList* enemies() { return worldEnemies; }
+SpriteList* effects() { return worldEffects; }
+CloudList* clouds() { return worldClouds; }
+Level* level() { return worldLevel; }
+bool isPaused() { return paused; }
