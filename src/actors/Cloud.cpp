@@ -1,0 +1,22 @@
+#include "actors/Cloud.h"
+#include "sprites/movement/CloudMovementEngine.h"
+#include "sprites/render/BitmapRenderEngine.h"
+#include <cstdlib>
+
+namespace {
+// Clouds use three of the six cloud pictures.
+constexpr int kBitmaps[] = {33, 35, 36};
+constexpr int kBitmapChoices = 3;
+} // namespace
+
+Cloud::Cloud(int32_t speed) {
+    auto* render = new BitmapRenderEngine();
+    setRenderEngine(render);
+    render->setBitmap(kBitmaps[rand() % kBitmapChoices]);
+    this->speed = speed;
+    // Top edge between 2h and h + 1 pixels above row 0.
+    int r = rand();
+    int h = getHeight();
+    setY(r % h - 2 * h);
+    setMovementEngine(new CloudMovementEngine(0, speed, 0, 0));
+}

@@ -1,0 +1,26 @@
+#include "actors/Plane2.h"
+#include "sprites/movement/BasicMovementEngine.h"
+#include "sprites/render/BitmapRenderEngine.h"
+
+namespace {
+constexpr int kBitmap = 29; // the plane never banks, so its tilt pictures go unused
+constexpr int32_t kSpeed = 256;
+constexpr int32_t kScoreValue = 500;
+constexpr int32_t kHitPoints = 4;
+} // namespace
+
+Plane2::Plane2() {
+    auto* render = new BitmapRenderEngine();
+    setRenderEngine(render);
+    render->setBitmap(kBitmap);
+    speed = kSpeed;
+    scoreValue = kScoreValue;
+    hitPoints = kHitPoints;
+    setMovementEngine(new BasicMovementEngine(0, speed, 0, 0));
+}
+
+bool Plane2::update() {
+    Enemy::update();
+    trailSmoke(speed);
+    return true;
+}
