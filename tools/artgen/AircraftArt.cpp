@@ -1,0 +1,324 @@
+#include "AircraftArt.h"
+
+#include <cmath>
+
+namespace art {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// How a pose changes the view from above: a roll slides the hull sideways and pulls the
+// skids in, a pitch shows more of the canopy (nose up) or more of the tail (nose down).
+struct PoseShape {
+    int roll;  // -1 rolled left, +1 rolled right
+    int pitch; // -1 nose down (flying forward), +1 nose up (braking back)
+};
+
+PoseShape shapeOf(ChopperPose pose) {
+    switch (pose) {
+    case ChopperPose::TiltLeft: return {-1, 0};
+    case ChopperPose::TiltRight: return {1, 0};
+    case ChopperPose::TiltForward: return {0, -1};
+    case ChopperPose::TiltBack: return {0, 1};
+    default: return {0, 0};
+    }
+}
+
+void drawSkid(Canvas& c, int x, int top, int bottom) {
+    c.fillRect(x, top, 2, bottom - top + 1, kSteel2);
+    c.fillRect(x, top, 1, bottom - top + 1, kSteel3);
+    c.set(x, top - 1, kSteel1);
+    c.set(x + 1, bottom + 1, kSteel1);
+}
+
+} // namespace
+
+Canvas drawChopper(ChopperPose pose) {
+    Canvas c(kChopperWidth, kChopperHeight);
+    const PoseShape s = shapeOf(pose);
+    const double cx = 13.0 + s.roll;
+
+    // Skids and their struts, under everything else.
+    const int skidInset = s.roll != 0 ? 1 : 0;
+    const int skidTop = 7 + (s.pitch > 0 ? -1 : 0), skidBottom = 18 + (s.pitch < 0 ? 1 : 0);
+    const int leftSkid = 3 + skidInset + s.roll, rightSkid = 21 - skidInset + s.roll;
+    drawSkid(c, leftSkid, skidTop, skidBottom);
+    drawSkid(c, rightSkid, skidTop, skidBottom);
+    for (int y : {skidTop + 2, skidBottom - 2}) {
+        c.line(leftSkid + 2, y, static_cast<int>(cx) - 4, y, kSteel1);
+        c.line(static_cast<int>(cx) + 3, y, rightSkid - 1, y, kSteel1);
+    }
+
+    // Tail boom with stabiliser and tail rotor; a nose-down pitch stretches it, nose-up shortens it.
+    const int tailEnd = 26 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 2 : 0);
+    const int boomX = static_cast<int>(cx) - 1;
+    c.fillRect(boomX, 17, 2, tailEnd - 17, kOlive2);
+    c.fillRect(boomX, 17, 1, tailEnd - 17, kOlive3);
+    c.fillRect(boomX - 4, tailEnd - 5, 10, 2, kTint);
+    c.fillRect(boomX - 4, tailEnd - 4, 10, 1, kSteel2);
+    c.fillRect(boomX + 2, tailEnd - 3, 1, 4, kSteel1);
+    c.fillRect(boomX + 3, tailEnd - 4, 1, 5, kSteel3);
+
+    // Hull: dark on the side rolled away from the light, a lit ridge along the top.
+    const double hullY = 10.5 + (s.pitch > 0 ? -0.5 : 0) + (s.pitch < 0 ? 0.5 : 0);
+    const double hullRy = 8.5 - (s.pitch != 0 ? 0.5 : 0);
+    const double hullRx = 6.0 - (s.roll != 0 ? 0.5 : 0);
+    c.fillEllipse(cx, hullY, hullRx, hullRy, kOlive1);
+    c.fillEllipse(cx + 0.5 + 0.5 * s.roll, hullY - 0.5, hullRx - 1.5, hullRy - 1.0, kOlive2);
+    c.fillEllipse(cx + 1.5 + s.roll, hullY, 1.5, hullRy - 3.0, kOlive3);
+    c.set(static_cast<int>(cx) + 1 + s.roll, static_cast<int>(hullY) - 2, kOlive4);
+    // Engine intakes either side of the mast, exhaust grilles behind them.
+    c.fillRect(static_cast<int>(cx) - 4, 12, 2, 3, kOlive0);
+    c.fillRect(static_cast<int>(cx) + 2, 12, 2, 3, kOlive0);
+    c.set(static_cast<int>(cx) - 4, 15, kInkSoft);
+    c.set(static_cast<int>(cx) + 3, 15, kInkSoft);
+
+    // Canopy: bigger when the nose is up and we look into it, smaller nose down.
+    const double glassY = 5.0 + (s.pitch < 0 ? 1.0 : 0) - (s.pitch > 0 ? 0.5 : 0);
+    const double glassRy = 3.0 + (s.pitch > 0 ? 1.0 : 0) - (s.pitch < 0 ? 1.0 : 0);
+    c.fillEllipse(cx, glassY, 4.0 - (s.roll != 0 ? 0.5 : 0), glassRy, kGlass0);
+    c.fillEllipse(cx + 0.5 * s.roll, glassY - 0.5, 3.0, glassRy - 0.8, kGlass1);
+    c.set(static_cast<int>(cx) - 2 + s.roll, static_cast<int>(glassY) - 1, kGlass2);
+    c.set(static_cast<int>(cx) - 1 + s.roll, static_cast<int>(glassY) - 2, kGlass3);
+
+    // Squadron markings in the mission colour on the flanks.
+    c.set(static_cast<int>(cx) - 5 - (s.roll < 0 ? -1 : 0), 10, kTint);
+    c.set(static_cast<int>(cx) + 4 - (s.roll > 0 ? 1 : 0), 10, kTint);
+
+    c.outline(kInk);
+    return c;
+}
+
+Canvas drawRotor(int frame) {
+    Canvas c(kOverlayWidth, kOverlayHeight);
+    const double cx = kOverlayWidth / 2.0, cy = kOverlayHeight / 2.0;
+    constexpr double kRadius = 21.0;
+    // Two crossed blades turn a quarter of a right angle per picture, so four pictures make
+    // a quarter turn that repeats seamlessly; faint ghosts behind each blade give the blur.
+    const double turn = frame * kPi / 8.0;
+    for (int blade = 0; blade < 4; ++blade) {
+        const double a = turn + blade * kPi / 2.0;
+        for (int ghost = 2; ghost >= 0; --ghost) {
+            const double g = a - ghost * 0.16;
+            const Rgb colour = ghost == 0 ? kSteel0 : (ghost == 1 ? kSteel3 : kSteel5);
+            for (double r = 3.0; r <= kRadius; r += 0.5) {
+                if (ghost == 2 && static_cast<int>(r * 2) % 3 == 0)
+                    continue;
+                const int x = static_cast<int>(std::floor(cx + r * std::cos(g)));
+                const int y = static_cast<int>(std::floor(cy + r * std::sin(g)));
+                const bool tip = ghost == 0 && r > kRadius - 3.0;
+                c.set(x, y, tip ? kTint : colour);
+                if (ghost == 0) {
+                    // The blade itself is two pixels wide.
+                    const int x2 = static_cast<int>(std::floor(cx + r * std::cos(g) - std::sin(g) * 0.9));
+                    const int y2 = static_cast<int>(std::floor(cy + r * std::sin(g) + std::cos(g) * 0.9));
+                    c.set(x2, y2, tip ? kTint : kSteel1);
+                }
+            }
+        }
+    }
+    c.fillEllipse(cx, cy, 2.5, 2.5, kSteel1);
+    c.fillEllipse(cx - 0.5, cy - 0.5, 1.0, 1.0, kSteel4);
+    return c;
+}
+
+Canvas drawShield(int frame) {
+    Canvas c(kOverlayWidth, kOverlayHeight);
+    const double cx = kOverlayWidth / 2.0, cy = kOverlayHeight / 2.0;
+    // A ring that swells and brightens, then settles: 0 quiet, 2 at its peak.
+    static const double kSwell[4] = {0.0, 0.6, 1.2, 0.6};
+    static const Rgb kOuter[4] = {kEnergy0, kEnergy1, kEnergy1, kEnergy1};
+    static const Rgb kInner[4] = {kEnergy1, kEnergy2, kEnergy3, kEnergy2};
+    const double rx = 21.0 + kSwell[frame] * 0.8, ry = 19.5 + kSwell[frame] * 0.8;
+    c.ring(cx, cy, rx, ry, 2.6 + kSwell[frame], kOuter[frame]);
+    c.ring(cx, cy, rx - 0.3, ry - 0.3, 1.1, kInner[frame]);
+    // Sparks travel round the ring from picture to picture.
+    for (int spark = 0; spark < 6; ++spark) {
+        const double a = spark * kPi / 3.0 + frame * kPi / 12.0;
+        const int x = static_cast<int>(std::floor(cx + (rx - 0.3) * std::cos(a)));
+        const int y = static_cast<int>(std::floor(cy + (ry - 0.3) * std::sin(a)));
+        c.set(x, y, kWhite);
+        c.set(x + 1, y, kEnergy3);
+    }
+    return c;
+}
+
+Canvas drawRocket(int frame) {
+    constexpr int kWidth = 12, kHeight = 30;
+    Canvas body(kWidth, kHeight);
+    // Rockets dive nose first, so the nose points down and the motor burns at the top.
+    body.fillRect(4, 8, 4, 16, kSteel4);
+    body.fillRect(4, 8, 1, 16, kSteel5);
+    body.fillRect(7, 8, 1, 16, kSteel3);
+    body.fillRect(4, 13, 4, 2, kBlood2);
+    body.fillRect(4, 24, 4, 2, kBlood2);
+    body.fillRect(5, 26, 2, 2, kBlood2);
+    body.set(4, 24, kBlood3);
+    body.fillRect(5, 28, 2, 1, kBlood1);
+    // Tail fins in the mission colour.
+    for (int i = 0; i < 4; ++i) {
+        body.fillRect(3 - i / 2, 8 + i, 1, 4 - i / 2, kTint);
+        body.fillRect(8 + i / 2, 8 + i, 1, 4 - i / 2, kTint);
+    }
+    body.fillRect(1, 11, 2, 2, kTint);
+    body.fillRect(9, 11, 2, 2, kTint);
+    body.fillRect(4, 7, 4, 1, kSteel1);
+    body.outline(kInk);
+
+    // The motor flame flickers between a short hot core and a long ragged tongue.
+    static const int kFlameLength[6] = {5, 7, 4, 6, 7, 5};
+    static const int kFlameSway[6] = {0, 1, 0, -1, 0, 1};
+    const int len = kFlameLength[frame];
+    for (int i = 0; i < len; ++i) {
+        const int y = 6 - i;
+        const int half = i < len - 2 ? 2 : 1;
+        const int sway = i > 2 ? kFlameSway[frame] : 0;
+        const int x0 = 6 - half + sway, x1 = 5 + half + sway;
+        for (int x = x0; x <= x1; ++x)
+            body.set(x, y, i < 2 ? kFire3 : (i < len - 2 ? kFire2 : kFire1));
+        if (i < len - 1)
+            body.set(5 + sway, y, i < 3 ? kFire4 : kFire3);
+    }
+    if (frame % 2 == 1)
+        body.set(6 + kFlameSway[frame], 6 - len, kFire0);
+    return body;
+}
+
+Canvas drawUfo(int frame) {
+    constexpr int kWidth = 32, kHeight = 20;
+    Canvas c(kWidth, kHeight);
+    const double cx = kWidth / 2.0;
+    c.fillEllipse(cx, 12.0, 15.5, 5.5, kSteel2);
+    c.fillEllipse(cx, 11.0, 15.0, 4.5, kSteel3);
+    c.fillEllipse(cx, 10.0, 12.0, 3.0, kSteel4);
+    c.fillEllipse(cx - 3.0, 9.5, 5.0, 1.5, kSteel5);
+    c.fillEllipse(cx, 15.0, 6.0, 2.5, kSteel1);
+    // The dome.
+    c.fillEllipse(cx, 8.0, 6.5, 6.0, kGlass0);
+    c.fillEllipse(cx - 0.5, 7.0, 5.0, 4.5, kGlass1);
+    c.fillEllipse(cx - 2.0, 5.0, 1.5, 1.5, kGlass2);
+    c.set(static_cast<int>(cx) - 3, 4, kGlass3);
+    c.outline(kInk);
+
+    // Eight lamps round the rim; one burns white, the one behind it glows, and the bright
+    // pair moves on by one lamp per picture so the ring seems to turn. Unlit lamps carry
+    // the mission colour.
+    constexpr int kLamps = 8;
+    for (int lamp = 0; lamp < kLamps; ++lamp) {
+        const double a = (lamp + 0.5) * kPi / kLamps; // the front half of the rim only
+        const int x = static_cast<int>(std::floor(cx - 13.0 * std::cos(a)));
+        const int y = static_cast<int>(std::floor(12.5 + 2.8 * std::sin(a)));
+        Rgb colour = kTint;
+        if (lamp == frame)
+            colour = kWhite;
+        else if (lamp == (frame + kLamps - 1) % kLamps)
+            colour = kFire3;
+        c.set(x, y, colour);
+        c.set(x + 1, y, colour == kWhite ? kFire4 : colour);
+    }
+    return c;
+}
+
+namespace {
+
+// A jet seen from above with its nose at the bottom. A bank shortens the wing that dips
+// and darkens it, and lights the wing that rises.
+void drawFighterInto(Canvas& c, Bank bank) {
+    const int w = c.width();
+    const double cx = w / 2.0;
+    const int leftSpan = bank == Bank::Left ? 9 : 12, rightSpan = bank == Bank::Right ? 9 : 12;
+    const Rgb leftWing = bank == Bank::Left ? kBlood1 : (bank == Bank::Right ? kBlood3 : kBlood2);
+    const Rgb rightWing = bank == Bank::Right ? kBlood1 : (bank == Bank::Left ? kBlood3 : kBlood2);
+    const int mid = static_cast<int>(cx);
+    // Swept wings: the leading edge runs forward (down) towards the fuselage.
+    for (int i = 0; i <= leftSpan; ++i) {
+        const int top = 9 + i / 3, bottom = 17 - (i * 2) / 3;
+        if (bottom >= top)
+            c.fillRect(mid - 2 - i, top, 1, bottom - top + 1, leftWing);
+    }
+    for (int i = 0; i <= rightSpan; ++i) {
+        const int top = 9 + i / 3, bottom = 17 - (i * 2) / 3;
+        if (bottom >= top)
+            c.fillRect(mid + 1 + i, top, 1, bottom - top + 1, rightWing);
+    }
+    // Tailplanes at the top.
+    for (int i = 0; i <= 5; ++i) {
+        c.fillRect(mid - 2 - i, 1 + i / 2, 1, 4 - i / 2, leftWing);
+        c.fillRect(mid + 1 + i, 1 + i / 2, 1, 4 - i / 2, rightWing);
+    }
+    // Fuselage.
+    c.fillRect(mid - 2, 0, 4, 22, kBlood2);
+    c.fillRect(mid - 1, 0, 1, 22, kBlood3);
+    c.fillRect(mid - 1, 22, 2, 3, kBlood2);
+    c.set(mid - 1, 25, kBlood1);
+    c.set(mid, 25, kBlood1);
+    c.fillRect(mid - 2, 0, 4, 1, kSteel1);
+    // Canopy near the nose.
+    c.fillRect(mid - 1, 16, 2, 4, kGlass1);
+    c.set(mid - 1, 16, kGlass2);
+    // Mission-colour stripes across the wings and the fin tips.
+    for (int i = 5; i <= 6; ++i) {
+        if (i <= leftSpan)
+            c.fillRect(mid - 2 - i, 9 + i / 3, 1, 17 - (i * 2) / 3 - (9 + i / 3) + 1, kTint);
+        if (i <= rightSpan)
+            c.fillRect(mid + 1 + i, 9 + i / 3, 1, 17 - (i * 2) / 3 - (9 + i / 3) + 1, kTint);
+    }
+    c.set(mid - 2 - 5, 3, kTint);
+    c.set(mid + 1 + 5, 3, kTint);
+    c.outline(kInk);
+}
+
+void drawBomberInto(Canvas& c, Bank bank) {
+    const int w = c.width();
+    const int mid = w / 2;
+    const int leftSpan = bank == Bank::Left ? 13 : 16, rightSpan = bank == Bank::Right ? 13 : 16;
+    const Rgb leftWing = bank == Bank::Left ? kSteel1 : (bank == Bank::Right ? kSteel3 : kSteel2);
+    const Rgb rightWing = bank == Bank::Right ? kSteel1 : (bank == Bank::Left ? kSteel3 : kSteel2);
+    // Straight wings with a lit leading edge (the lower edge: it flies down).
+    c.fillRect(mid - leftSpan, 10, leftSpan, 6, leftWing);
+    c.fillRect(mid, 10, rightSpan, 6, rightWing);
+    c.fillRect(mid - leftSpan, 15, leftSpan + rightSpan, 1, kSteel4);
+    c.fillRect(mid - leftSpan, 10, 1, 6, kSteel1);
+    c.fillRect(mid + rightSpan - 1, 10, 1, 6, kSteel1);
+    // Tailplane.
+    c.fillRect(mid - 7, 2, 14, 3, kSteel2);
+    c.fillRect(mid - 7, 4, 14, 1, kSteel3);
+    // Fuselage.
+    c.fillRect(mid - 3, 0, 6, 27, kSteel2);
+    c.fillRect(mid - 2, 0, 2, 27, kSteel3);
+    c.fillRect(mid - 2, 27, 4, 2, kSteel2);
+    c.fillRect(mid - 2, 22, 4, 3, kGlass1);
+    c.fillRect(mid - 2, 22, 2, 1, kGlass2);
+    // Engines with spinning propellers at their front.
+    for (int side : {-1, 1}) {
+        const int span = side < 0 ? leftSpan : rightSpan;
+        const int ex = mid + side * (span / 2 + 1) - 2;
+        c.fillRect(ex, 8, 4, 11, kBlood2);
+        c.fillRect(ex + 1, 8, 1, 11, kBlood3);
+        c.fillRect(ex, 18, 4, 1, kBlood1);
+        c.fillRect(ex - 2, 20, 8, 1, kSteel1);
+        c.set(ex + 1, 19, kInkSoft);
+        c.set(ex + 2, 19, kInkSoft);
+    }
+    // Mission-colour bands on the wings and the tail.
+    c.fillRect(mid - leftSpan + 2, 11, 2, 4, kTint);
+    c.fillRect(mid + rightSpan - 4, 11, 2, 4, kTint);
+    c.fillRect(mid - 1, 1, 2, 4, kTint);
+    c.outline(kInk);
+}
+
+} // namespace
+
+Canvas drawFighter(Bank bank) {
+    Canvas c(28, 27);
+    drawFighterInto(c, bank);
+    return c;
+}
+
+Canvas drawBomber(Bank bank) {
+    Canvas c(36, 30);
+    drawBomberInto(c, bank);
+    return c;
+}
+
+} // namespace art

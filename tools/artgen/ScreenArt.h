@@ -1,0 +1,20 @@
+#pragma once
+// The two full-screen pictures: the cockpit frame around the playfield, and the title.
+#include "Canvas.h"
+
+namespace art {
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+constexpr int kPlayfieldLeft = 64;
+constexpr int kPlayfieldRight = 256; // first column of the right-hand panel
+// Where the game prints the score and the high score: the rightmost digit's left edge and
+// the top of the row.
+constexpr int kScoreDigitX = 309;
+constexpr int kScoreTop = 20;
+constexpr int kHighScoreTop = 70;
+
+Canvas drawBackground();
+Canvas drawTitle();
+
+} // namespace art
