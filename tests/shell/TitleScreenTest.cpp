@@ -1,0 +1,143 @@
+#include "shell/TitleScreen.h"
+
+#include "shell/BitmapBank.h"
+#include "shell/Screen.h"
+
+#include "TestDisplay.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int kTitle = 60;
+
+TEST(TitleScreen, ShowsTheWholeTitlePictureAcrossTheSidePanels) {
+    loadTestBitmaps();
+    SDL_Surface* display = getDisplay();
+    SDL_FillRect(display, nullptr, rgb(0, 0, 0));
+
+    showTitle();
+
+    SDL_Surface* title = surfaceOf(kTitle);
+    ASSERT_EQ(title->w, kScreenWidth);
+    ASSERT_EQ(title->h, kScreenHeight);
+    int differing = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            differing += getPixel(display, x, y) != getPixel(title, x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+SDL_Event keyDown(SDLKey key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event keyUp(SDLKey key) {
+    SDL_Event event = keyDown(key);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    return event;
+}
+
+SDL_Event joyButton(Uint8 type, Uint8 button, Uint8 joystick = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.jbutton.which = joystick;
+    event.jbutton.button = button;
+    event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
+SDL_Event quit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    return event;
+}
+
+void push(const std::vector<SDL_Event>& events) {
+    for (SDL_Event event : events)
+        ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+void drainQueue() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+bool queueIsEmpty() { return SDL_PollEvent(nullptr) == 0; }
+
+struct WaitCase {
+    const char* name;
+    std::vector<SDL_Event> events;
+};
+
+// Every case queues a start input first, then whatever the player did next.
+class StartInputs : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(StartInputs, StartTheGameWithEverythingQueuedBehindThemConsumed) {
+    openTestDisplay();
+    drainQueue();
+    push(GetParam().events);
+    waitForStart();
+    EXPECT_TRUE(queueIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, StartInputs,
+    ::testing::Values(
+        WaitCase{"AnyKey", {keyDown(SDLK_q)}},
+        WaitCase{"KeyThenItsReleaseAndMore",
+                 {keyDown(SDLK_SPACE), keyUp(SDLK_SPACE), joyButton(SDL_JOYBUTTONDOWN, 3),
+                  keyDown(SDLK_a), quit()}},
+        WaitCase{"StartButton",
+                 {joyButton(SDL_JOYBUTTONDOWN, 8), joyButton(SDL_JOYBUTTONUP, 8)}},
+        WaitCase{"StartButtonOfAnyJoystick", {joyButton(SDL_JOYBUTTONDOWN, 8, 2)}}),
+    [](const auto& info) { return info.param.name; });
+
+// The start key arrives from a timer well after the events under test, so a wait that
+// wrongly took one of them for a start returns before it was pushed.
+std::atomic<bool> startKeyPushed{false};
+
+Uint32 pushStartKey(Uint32, void*) {
+    startKeyPushed = true;
+    SDL_Event start = keyDown(SDLK_RETURN);
+    SDL_PushEvent(&start);
+    return 0;
+}
+
+class NonStartInputs : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(NonStartInputs, AreDiscardedWhileTheTitleKeepsWaiting) {
+    openTestDisplay();
+    drainQueue();
+    startKeyPushed = false;
+    push(GetParam().events);
+    SDL_TimerID timer = SDL_AddTimer(150, pushStartKey, nullptr);
+    ASSERT_NE(timer, nullptr);
+
+    waitForStart();
+
+    EXPECT_TRUE(startKeyPushed) << "the title was left before the start key";
+    EXPECT_TRUE(queueIsEmpty());
+    SDL_RemoveTimer(timer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, NonStartInputs,
+    ::testing::Values(WaitCase{"OtherJoystickButton", {joyButton(SDL_JOYBUTTONDOWN, 9)}},
+                      WaitCase{"ReleaseOfStart", {joyButton(SDL_JOYBUTTONUP, 8)}},
+                      WaitCase{"KeyRelease", {keyUp(SDLK_RETURN)}},
+                      WaitCase{"QuitRequest", {quit()}},
+                      WaitCase{"AllOfThem",
+                               {joyButton(SDL_JOYBUTTONDOWN, 13), quit(),
+                                joyButton(SDL_JOYBUTTONUP, 8)}}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
