@@ -1,0 +1,61 @@
+#include "HeadlessGame.h"
+
+#include "actors/Chopper.h"
+#include "game/Game.h"
+#include "game/Level.h"
+#include "game/Score.h"
+#include "shell/BitmapBank.h"
+#include "shell/Screen.h"
+#include "shell/Sound.h"
+
+#include <SDL.h>
+#include <cstdlib>
+
+bool HeadlessGame::open() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!initScreen())
+        return false;
+    if (!loadBitmaps()) {
+        freeBitmaps();
+        SDL_Quit();
+        return false;
+    }
+    loadSounds();
+    return true;
+}
+
+void HeadlessGame::close() {
+    freeBitmaps();
+    freeSounds();
+    SDL_Quit();
+}
+
+void HeadlessGame::startGame() {
+    buttons.set(0);
+    setButtonSource(&buttons);
+    frames = 0;
+    ::startGame();
+}
+
+bool HeadlessGame::runFrame(uint32_t mask, bool quitFirst) {
+    buttons.set(mask);
+    if (quitFirst) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    ++frames;
+    return ::runFrame(false);
+}
+
+void HeadlessGame::endGame() {
+    ::endGame();
+    setButtonSource(nullptr);
+}
+
+std::string HeadlessGame::summary() const {
+    return "frames=" + std::to_string(frames) + " mission=" + std::to_string(level()->getMission()) +
+           " score=" + std::to_string(getScore()) + " lives=" + std::to_string(player()->getLives()) +
+           " gameover=" + (isPaused() ? "yes" : "no");
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "shell/HeldButtons.h"
+
+#include <cstdint>
+#include <string>
+
+// The real game without a window or a speaker: the game's own start-up (screen, pictures,
+// sound) on SDL's dummy drivers, then games played frame by frame from a button mask,
+// without the 10 ms pause between frames. The title screen is left out: it only waits for
+// a key and changes nothing in the game.
+class HeadlessGame {
+  public:
+    // Chooses the dummy video and audio drivers (unless SDL_VIDEODRIVER or SDL_AUDIODRIVER
+    // say otherwise) and brings up the shell. False, after one line on stderr, when the
+    // screen or a picture is missing; the shell is then down again.
+    bool open();
+    // Frees the pictures and the sounds and shuts SDL down, as the game does when it exits.
+    void close();
+
+    void startGame(); // a new world, with this game's buttons routed to the controls
+    // One frame with the buttons of mask held; with quitFirst an SDL_QUIT is queued first,
+    // so this is the last frame. False once the game has read a quit request.
+    bool runFrame(uint32_t mask, bool quitFirst = false);
+    void endGame();
+
+    int64_t framesRun() const { return frames; }
+    // "frames=... mission=... score=... lives=... gameover=yes|no"; only while a game runs.
+    std::string summary() const;
+
+  private:
+    HeldButtons buttons;
+    int64_t frames = 0;
+};

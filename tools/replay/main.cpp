@@ -1,0 +1,205 @@
+// rotorstorm-replay: plays the real game headless from a button script, fast, and tells
+// what came out: screen digests, screenshots and a one-line summary. The golden replays,
+// the preview animation and the frame-cost measurements are all made with it.
+#include "ButtonScript.h"
+#include "HeadlessGame.h"
+#include "ReplayOutput.h"
+#include "ScreenDigest.h"
+#include "ScreenShot.h"
+
+#include "shell/Screen.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int kOk = 0;
+constexpr int kMismatch = 1;
+constexpr int kUsageError = 2;
+constexpr int kStartupFailed = 3;
+
+constexpr const char* kUsage =
+    "usage: rotorstorm-replay [options] [SCRIPT]\n"
+    "  SCRIPT                 button script (see docs/replay.md); none holds no button\n"
+    "  --frames N             stop after N frames even without a quit\n"
+    "  --data DIR             folder holding gfx/ and sfx/ (default: this program's folder)\n"
+    "  --digest-every N       print a digest of the whole screen after frames 0, N, 2N, ...\n"
+    "  --shot FRAMES:PATH     save the whole screen after FRAMES (F or F-L/STEP) as .png or\n"
+    "                         .bmp; a %d in PATH becomes the frame number\n"
+    "  --playfield-shot FRAMES:PATH   the same, playfield columns 64..255 only\n"
+    "  --check FILE           compare the output with FILE instead of printing it\n";
+
+struct ShotRequest {
+    int64_t first;
+    int64_t last;
+    int64_t step;
+    std::string path;
+    bool playfieldOnly;
+
+    bool wants(int64_t frame) const {
+        return frame >= first && frame <= last && (frame - first) % step == 0;
+    }
+    // "%d", or "%05d" for zero-padded names, becomes the frame number.
+    std::string pathFor(int64_t frame) const {
+        const std::size_t percent = path.find('%');
+        const std::size_t d = path.find('d', percent);
+        if (percent == std::string::npos || d == std::string::npos)
+            return path;
+        const std::string width = path.substr(percent + 1, d - percent - 1);
+        if (width.find_first_not_of("0123456789") != std::string::npos)
+            return path;
+        std::string number = std::to_string(frame);
+        const std::size_t padded = width.empty() ? 0 : std::stoul(width);
+        if (number.size() < padded)
+            number.insert(0, padded - number.size(), '0');
+        return path.substr(0, percent) + number + path.substr(d + 1);
+    }
+};
+
+struct Options {
+    std::string script;
+    std::string dataFolder;
+    std::string expected;
+    int64_t frameLimit = -1;
+    int64_t digestEvery = 0;
+    std::vector<ShotRequest> shots;
+};
+
+bool readCount(const char* text, int64_t& value) {
+    char* end = nullptr;
+    const long long number = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || number < 0)
+        return false;
+    value = number;
+    return true;
+}
+
+// "120:out.png" or "0-600/4:frame-%04d.png".
+bool readShot(const std::string& text, bool playfieldOnly, ShotRequest& shot) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size())
+        return false;
+    shot.path = text.substr(colon + 1);
+    shot.playfieldOnly = playfieldOnly;
+    shot.step = 1;
+    long long first = 0, last = 0, step = 1;
+    const std::string frames = text.substr(0, colon);
+    int used = 0;
+    if (std::sscanf(frames.c_str(), "%lld-%lld/%lld%n", &first, &last, &step, &used) == 3 &&
+        used == static_cast<int>(frames.size())) {
+    } else if (std::sscanf(frames.c_str(), "%lld%n", &first, &used) == 1 &&
+               used == static_cast<int>(frames.size())) {
+        last = first;
+    } else {
+        return false;
+    }
+    if (first < 0 || last < first || step < 1)
+        return false;
+    shot.first = first;
+    shot.last = last;
+    shot.step = step;
+    return true;
+}
+
+bool readOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--help" || option == "-h") {
+            return false;
+        } else if (option == "--frames" && hasValue) {
+            if (!readCount(argv[++i], options.frameLimit))
+                return false;
+        } else if (option == "--digest-every" && hasValue) {
+            if (!readCount(argv[++i], options.digestEvery) || options.digestEvery == 0)
+                return false;
+        } else if (option == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
+        } else if (option == "--check" && hasValue) {
+            options.expected = argv[++i];
+        } else if ((option == "--shot" || option == "--playfield-shot") && hasValue) {
+            ShotRequest shot;
+            if (!readShot(argv[++i], option == "--playfield-shot", shot))
+                return false;
+            options.shots.push_back(shot);
+        } else if (option[0] != '-' && options.script.empty()) {
+            options.script = option;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The build writes gfx/ and sfx/ next to this program, so by default that is where it plays.
+std::string ownFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    path[length] = '\0';
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('/'));
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!readOptions(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return kUsageError;
+    }
+    ButtonScript script;
+    std::string error;
+    if (!options.script.empty() && !script.load(options.script, error)) {
+        std::fprintf(stderr, "rotorstorm-replay: %s\n", error.c_str());
+        return kUsageError;
+    }
+    if (!script.hasQuit() && options.frameLimit < 0) {
+        std::fputs("rotorstorm-replay: nothing ends the replay: put 'quit N' in the script or "
+                   "give --frames N\n",
+                   stderr);
+        return kUsageError;
+    }
+    ReplayOutput output;
+    if (!options.expected.empty() && !output.loadExpected(options.expected, error)) {
+        std::fprintf(stderr, "rotorstorm-replay: %s\n", error.c_str());
+        return kUsageError;
+    }
+    const std::string dataFolder = options.dataFolder.empty() ? ownFolder() : options.dataFolder;
+    if (chdir(dataFolder.c_str()) != 0) {
+        std::fprintf(stderr, "rotorstorm-replay: cannot enter %s\n", dataFolder.c_str());
+        return kUsageError;
+    }
+
+    HeadlessGame game;
+    if (!game.open())
+        return kStartupFailed;
+    game.startGame();
+    bool shotsSaved = true;
+    for (int64_t frame = 0; options.frameLimit < 0 || frame < options.frameLimit; ++frame) {
+        const bool running = game.runFrame(script.heldAt(frame), frame == script.quitFrame());
+        if (options.digestEvery > 0 && frame % options.digestEvery == 0)
+            output.add("frame " + std::to_string(frame) + " digest " + digestText(screenDigest(getDisplay())));
+        for (const ShotRequest& shot : options.shots)
+            if (shot.wants(frame))
+                shotsSaved = saveScreenShot(getDisplay(), shot.pathFor(frame), shot.playfieldOnly) && shotsSaved;
+        if (!running)
+            break;
+    }
+    output.add(game.summary());
+    game.endGame();
+    game.close();
+
+    if (!shotsSaved)
+        return kStartupFailed;
+    if (options.expected.empty()) {
+        output.print();
+        return kOk;
+    }
+    return output.matchesExpected(options.expected) ? kOk : kMismatch;
+}
