@@ -1,0 +1,163 @@
+// The generated pictures, as the game loads them from the build tree: at the table's paths,
+// in the sizes the game's layout needs, keyed and tinted the way recolouring expects.
+#include "TestDisplay.h"
+#include "shell/BitmapBank.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kBackground = 5;
+constexpr int kTitle = 60;
+constexpr int kFirstDigit = 49;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The file exactly as drawn, before the game converts it to the display format.
+SurfacePtr loadRaw(int index) {
+    return SurfacePtr(SDL_LoadBMP(kBitmapFiles[index].path), &SDL_FreeSurface);
+}
+
+struct Colour {
+    Uint8 r, g, b;
+};
+
+Colour colourAt(SDL_Surface* s, int x, int y) {
+    Uint32 value = 0;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&value, p, s->format->BytesPerPixel);
+    Colour c{};
+    SDL_GetRGB(value, s->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+template <typename Visit>
+void forEachPixel(SDL_Surface* s, Visit visit) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            visit(x, y, colourAt(s, x, y));
+    SDL_UnlockSurface(s);
+}
+
+bool isMagenta(Colour c) { return c.r == 255 && c.g == 0 && c.b == 255; }
+bool isTintGrey(Colour c) { return c.r == 172 && c.g == 172 && c.b == 172; }
+
+class GeneratedPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { loadTestBitmaps(); }
+    static SDL_Surface* bank(int index) { return surfaceOf(index); }
+};
+
+TEST_F(GeneratedPictures, EveryFileLoadsAndOnlyKeyedPicturesUseMagenta) {
+    for (int i = 0; i < kBitmapCount; ++i) {
+        SCOPED_TRACE(kBitmapFiles[i].path);
+        SurfacePtr raw = loadRaw(i);
+        ASSERT_NE(raw, nullptr) << SDL_GetError();
+        int magenta = 0;
+        forEachPixel(raw.get(), [&](int, int, Colour c) { magenta += isMagenta(c); });
+        if (kBitmapFiles[i].keyed) {
+            EXPECT_GT(magenta, 0) << "a keyed picture needs transparent pixels";
+            EXPECT_LT(magenta, raw->w * raw->h) << "a keyed picture must show something";
+        } else {
+            EXPECT_EQ(magenta, 0);
+        }
+    }
+    EXPECT_FALSE(kBitmapFiles[kBackground].keyed);
+    EXPECT_FALSE(kBitmapFiles[kTitle].keyed);
+}
+
+TEST_F(GeneratedPictures, SizesFitTheScreenLayout) {
+    for (int i : {kBackground, kTitle}) {
+        EXPECT_EQ(bank(i)->w, 320) << i;
+        EXPECT_EQ(bank(i)->h, 240) << i;
+    }
+    // The five helicopter poses share one size; rotor and shield are centred on it from
+    // 11 px left and 8 px above.
+    const int heliW = bank(0)->w, heliH = bank(0)->h;
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(bank(i)->w, heliW) << i;
+        EXPECT_EQ(bank(i)->h, heliH) << i;
+    }
+    for (int i : {12, 13, 14, 15, 38, 39, 40, 41}) {
+        EXPECT_EQ(bank(i)->w, heliW + 22) << i;
+        EXPECT_EQ(bank(i)->h, heliH + 16) << i;
+    }
+    // Score digits: one cell size, narrow enough that the last digit at x 309 stays on screen.
+    const int digitW = bank(kFirstDigit)->w, digitH = bank(kFirstDigit)->h;
+    EXPECT_LE(digitW, 11);
+    for (int d = 1; d <= 9; ++d) {
+        EXPECT_EQ(bank(kFirstDigit + d)->w, digitW) << d;
+        EXPECT_EQ(bank(kFirstDigit + d)->h, digitH) << d;
+    }
+    // Banners rise through the 192-pixel playfield; bullets are small.
+    for (int i : {45, 46, 47, 48, 59})
+        EXPECT_LE(bank(i)->w, 192) << i;
+    for (int i : {24, 25}) {
+        EXPECT_LE(bank(i)->w, 8) << i;
+        EXPECT_LE(bank(i)->h, 10) << i;
+    }
+}
+
+// Recolouring swaps every display pixel equal to the tint, so any colour that lands on the
+// same 16-bit value as the grey or as a mission colour would change colour by accident.
+TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
+    SDL_PixelFormat* display = openTestDisplay()->format;
+    const Uint32 protectedValues[] = {rgb(172, 172, 172), rgb(250, 252, 96), rgb(51, 165, 51), rgb(33, 134, 255)};
+    for (int i = 0; i < kBitmapCount; ++i) {
+        SCOPED_TRACE(kBitmapFiles[i].path);
+        SurfacePtr raw = loadRaw(i);
+        ASSERT_NE(raw, nullptr);
+        int strays = 0;
+        forEachPixel(raw.get(), [&](int x, int y, Colour c) {
+            if (isTintGrey(c))
+                return;
+            const Uint32 value = SDL_MapRGB(display, c.r, c.g, c.b);
+            for (Uint32 p : protectedValues)
+                if (value == p && ++strays == 1)
+                    ADD_FAILURE() << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ") at " << x << ","
+                                  << y;
+        });
+        EXPECT_EQ(strays, 0);
+    }
+}
+
+TEST_F(GeneratedPictures, MissionColouredPartsCarryTheTint) {
+    // Panel frames, rotor tips, enemy markings and banner rims change colour each mission.
+    const int tinted[] = {0, 1, 2, 3, 4, kBackground, 6, 11, 12, 15, 16, 23, 26, 27, 28, 29, 30, 31, 45, 48, 59};
+    const Uint32 tint = rgb(172, 172, 172);
+    for (int i : tinted) {
+        SDL_Surface* s = bank(i);
+        int count = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                Uint16 value;
+                std::memcpy(&value, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 2, 2);
+                count += value == tint;
+            }
+        EXPECT_GT(count, 0) << kBitmapFiles[i].path;
+    }
+}
+
+TEST_F(GeneratedPictures, ScoreRowsSitInRedWellsOfTheRightPanel) {
+    // Six digit cells leftwards from x 309 at the score's and the high score's rows: the game
+    // paints red behind each digit, so the panel is red there too and a short number does
+    // not leave a hole of panel showing.
+    SurfacePtr raw = loadRaw(kBackground);
+    ASSERT_NE(raw, nullptr);
+    const int digitW = bank(kFirstDigit)->w, digitH = bank(kFirstDigit)->h;
+    SDL_LockSurface(raw.get());
+    for (int top : {20, 70})
+        for (int y = top; y < top + digitH; ++y)
+            for (int x = 309 - 5 * digitW; x < 309 + digitW; ++x) {
+                const Colour c = colourAt(raw.get(), x, y);
+                ASSERT_TRUE(c.r == 255 && c.g == 0 && c.b == 0) << "at " << x << "," << y;
+            }
+    SDL_UnlockSurface(raw.get());
+}
+
+} // namespace

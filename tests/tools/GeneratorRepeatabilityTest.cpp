@@ -1,0 +1,51 @@
+// The generator draws the same bytes every run, so the pictures and sounds are reproducible
+// from source alone.
+#include "shell/BitmapBank.h"
+#include "shell/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<char> bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+fs::path generateInto(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / ("rotorstorm-artgen-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const std::string command = "./rotorstorm-artgen --out " + folder.string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return folder;
+}
+
+TEST(GeneratorRepeatability, TwoRunsWriteIdenticalFilesMatchingTheBuildTree) {
+    const fs::path first = generateInto("a"), second = generateInto("b");
+    std::vector<std::string> files;
+    for (const BitmapFile& f : kBitmapFiles)
+        files.push_back(f.path);
+    for (const char* f : kSoundFiles)
+        files.push_back(f);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::vector<char> a = bytesOf(first / file), b = bytesOf(second / file);
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a, bytesOf(file)) << "the build tree's copy is stale";
+    }
+    fs::remove_all(first);
+    fs::remove_all(second);
+}
+
+} // namespace
