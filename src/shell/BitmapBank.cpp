@@ -23,7 +23,8 @@ void reportUnloadable(const char* path) {
 } // namespace
 
 bool loadBitmap(int index, const char* path, bool keyed) {
-    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
+    SDL_RWops* source = SDL_RWFromFile(path, "rb");
+    SDL_Surface* loaded = source ? SDL_LoadBMP_RW(source, 1) : nullptr;
     if (!loaded) {
         reportUnloadable(path);
         return false;

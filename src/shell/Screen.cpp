@@ -57,10 +57,10 @@ void exitToMenu() {
     display = nullptr;
     joystick = nullptr;
     SDL_Quit();
-    // On the console the menu program takes over this process; elsewhere it is not there,
-    // execl returns and so do we. Nothing useful can be done about either failure.
-    if (chdir(kMenuFolder) == 0)
-        execl(kMenuProgram, kMenuProgram, static_cast<char*>(nullptr));
+    // On the console the menu program takes over this process, started in its own folder.
+    // Elsewhere neither exists: execl returns and so do we, and nothing is left to undo.
+    [[maybe_unused]] const int moved = chdir(kMenuFolder);
+    execl(kMenuProgram, kMenuProgram, static_cast<char*>(nullptr));
 }
 
 void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {

@@ -39,6 +39,8 @@ struct KeyCase {
     std::vector<SDLKey> keys;
     std::set<int> buttons;
 };
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 
 class KeyboardButtons : public ::testing::TestWithParam<KeyCase> {};
 

@@ -26,6 +26,8 @@ struct PixelSize {
     Uint32 written;  // what putPixel is given
     Uint32 readBack; // what a surface of that size can hold of it
 };
+void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.bitsPerPixel << "-bit"; }
+
 
 class PixelHelpersBySize : public ::testing::TestWithParam<PixelSize> {};
 

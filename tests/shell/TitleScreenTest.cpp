@@ -77,6 +77,8 @@ struct WaitCase {
     const char* name;
     std::vector<SDL_Event> events;
 };
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
 
 // Every case queues a start input first, then whatever the player did next.
 class StartInputs : public ::testing::TestWithParam<WaitCase> {};
