@@ -1,0 +1,41 @@
+#pragma once
+#include "game/Game.h"
+#include "game/Score.h"
+#include "shell/BitmapBank.h"
+#include "shell/HeldButtons.h"
+#include "shell/Sound.h"
+
+#include "TestDisplay.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+// A fresh game, as a run starts it: unseeded generator (srand(1)), grey graphics, score 0,
+// no button held. Each test builds and tears down its own world, so many games run in one
+// process.
+class WorldTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        loadTestBitmaps();
+        static bool soundsLoaded = false; // the mixer opens once per process, as in the game
+        if (!soundsLoaded) {
+            loadSounds();
+            soundsLoaded = true;
+        }
+        recolourAll(grey());
+        resetScore();
+        srand(1);
+        setButtonSource(&buttons);
+        startGame();
+    }
+
+    void TearDown() override {
+        endGame();
+        setButtonSource(nullptr);
+        recolourAll(grey());
+    }
+
+    static Uint32 grey() { return rgb(172, 172, 172); }
+
+    HeldButtons buttons;
+};
