@@ -24,11 +24,16 @@ PoseShape shapeOf(ChopperPose pose) {
     }
 }
 
-void drawSkid(Canvas& c, int x, int top, int bottom) {
-    c.fillRect(x, top, 2, bottom - top + 1, kSteel2);
-    c.fillRect(x, top, 1, bottom - top + 1, kSteel3);
-    c.set(x, top - 1, kSteel1);
-    c.set(x + 1, bottom + 1, kSteel1);
+// Stub wing with a rocket pod at its tip; the pod noses carry the mission colour.
+void drawStubWing(Canvas& c, int root, int tip, int y, Rgb wing) {
+    const int step = tip > root ? 1 : -1;
+    for (int x = root; x != tip + step; x += step)
+        c.fillRect(x, y, 1, 2, wing);
+    const int pod = tip - (step > 0 ? 1 : 0);
+    c.fillRect(pod, y - 3, 2, 7, kSteel2);
+    c.fillRect(pod, y - 3, 1, 7, kSteel4);
+    c.fillRect(pod, y + 3, 2, 1, kSteel0);
+    c.fillRect(pod, y - 3, 2, 1, kTint);
 }
 
 } // namespace
@@ -36,55 +41,60 @@ void drawSkid(Canvas& c, int x, int top, int bottom) {
 Canvas drawChopper(ChopperPose pose) {
     Canvas c(kChopperWidth, kChopperHeight);
     const PoseShape s = shapeOf(pose);
-    const double cx = 13.0 + s.roll;
+    const int mid = 13; // first column right of the hull's centre line
 
-    // Skids and their struts, under everything else.
-    const int skidInset = s.roll != 0 ? 1 : 0;
-    const int skidTop = 7 + (s.pitch > 0 ? -1 : 0), skidBottom = 18 + (s.pitch < 0 ? 1 : 0);
-    const int leftSkid = 3 + skidInset + s.roll, rightSkid = 21 - skidInset + s.roll;
-    drawSkid(c, leftSkid, skidTop, skidBottom);
-    drawSkid(c, rightSkid, skidTop, skidBottom);
-    for (int y : {skidTop + 2, skidBottom - 2}) {
-        c.line(leftSkid + 2, y, static_cast<int>(cx) - 4, y, kSteel1);
-        c.line(static_cast<int>(cx) + 3, y, rightSkid - 1, y, kSteel1);
+    // Skids, mostly hidden under the hull and the stub wings.
+    const int skidTop = 5 - (s.pitch > 0 ? 1 : 0), skidLength = 12 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 1 : 0);
+    c.fillRect(mid - 7 + (s.roll > 0 ? 1 : 0), skidTop, 1, skidLength, kSteel3);
+    c.fillRect(mid + 6 - (s.roll < 0 ? 1 : 0), skidTop, 1, skidLength, kSteel3);
+
+    // Stub wings: the one that dips in a roll looks shorter and falls into shadow.
+    const int leftTip = s.roll < 0 ? mid - 10 : mid - 12, rightTip = s.roll > 0 ? mid + 9 : mid + 11;
+    const Rgb leftWing = s.roll < 0 ? kSteel1 : (s.roll > 0 ? kSteel4 : kSteel2);
+    const Rgb rightWing = s.roll > 0 ? kSteel1 : (s.roll < 0 ? kSteel4 : kSteel2);
+    const int wingY = 10 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 1 : 0);
+    drawStubWing(c, mid - 4, leftTip, wingY, leftWing);
+    drawStubWing(c, mid + 3, rightTip, wingY, rightWing);
+
+    // Tail boom, stabiliser and tail rotor; nose down shows more of the boom, nose up less.
+    const int tailEnd = 28 - (s.pitch > 0 ? 3 : 0);
+    c.fillRect(mid - 1, 15, 2, tailEnd - 15, kOlive1);
+    c.fillRect(mid - 1, 15, 1, tailEnd - 15, kOlive3);
+    const int stabiliser = tailEnd - 6;
+    c.fillRect(mid - 4, stabiliser, 8, 2, kOlive2);
+    c.fillRect(mid - 4, stabiliser + 1, 8, 1, kOlive0);
+    c.set(mid - 4, stabiliser, kTint);
+    c.set(mid + 3, stabiliser, kTint);
+    c.fillRect(mid + 1, tailEnd - 3, 1, 2, kSteel0);
+    c.fillRect(mid + 2, tailEnd - 5, 1, 5, kSteel4);
+
+    // Hull, lit from the upper left. A roll turns the top of the hull towards the dipping
+    // side and shows the other flank in shadow.
+    const double hullTop = 1.0 + (s.pitch < 0 ? 1.0 : 0), hullBottom = 18.0 - (s.pitch > 0 ? 1.0 : 0);
+    const double cy = (hullTop + hullBottom) / 2.0, ry = (hullBottom - hullTop) / 2.0;
+    c.fillEllipse(mid, cy, 5.0, ry, s.roll != 0 ? kOlive0 : kOlive1);
+    c.fillEllipse(mid + s.roll * 1.5, cy, 4.0, ry - 0.5, kOlive1);
+    c.fillEllipse(mid - 0.5 + s.roll * 1.5, cy - 0.5, 3.2, ry - 1.5, kOlive2);
+    c.fillEllipse(mid - 1.5 + s.roll * 1.5, cy + 1.0, 1.0, ry - 4.0, kOlive3);
+    // Engine deck behind the rotor mast, with twin exhausts.
+    const int deck = mid + s.roll;
+    c.fillRect(deck - 3, 11, 6, 4, kOlive1);
+    c.fillRect(deck - 3, 11, 6, 1, kOlive3);
+    c.fillRect(deck - 1, 12, 2, 2, kSteel1);
+    c.set(deck - 3, 14, kInkSoft);
+    c.set(deck + 2, 14, kInkSoft);
+
+    // Tandem canopy: seen almost face-on with the nose up, squashed with the nose down.
+    const int glassTop = 3 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 1 : 0);
+    const int glassRows = 6 + (s.pitch > 0 ? 1 : 0) - (s.pitch < 0 ? 2 : 0);
+    const int gx = mid + s.roll;
+    for (int row = 0; row < glassRows; ++row) {
+        const int half = row == 0 ? 1 : 2;
+        c.fillRect(gx - half, glassTop + row, 2 * half, 1, row == glassRows / 2 ? kGlass0 : kGlass1);
     }
-
-    // Tail boom with stabiliser and tail rotor; a nose-down pitch stretches it, nose-up shortens it.
-    const int tailEnd = 26 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 2 : 0);
-    const int boomX = static_cast<int>(cx) - 1;
-    c.fillRect(boomX, 17, 2, tailEnd - 17, kOlive2);
-    c.fillRect(boomX, 17, 1, tailEnd - 17, kOlive3);
-    c.fillRect(boomX - 4, tailEnd - 5, 10, 2, kTint);
-    c.fillRect(boomX - 4, tailEnd - 4, 10, 1, kSteel2);
-    c.fillRect(boomX + 2, tailEnd - 3, 1, 4, kSteel1);
-    c.fillRect(boomX + 3, tailEnd - 4, 1, 5, kSteel3);
-
-    // Hull: dark on the side rolled away from the light, a lit ridge along the top.
-    const double hullY = 10.5 + (s.pitch > 0 ? -0.5 : 0) + (s.pitch < 0 ? 0.5 : 0);
-    const double hullRy = 8.5 - (s.pitch != 0 ? 0.5 : 0);
-    const double hullRx = 6.0 - (s.roll != 0 ? 0.5 : 0);
-    c.fillEllipse(cx, hullY, hullRx, hullRy, kOlive1);
-    c.fillEllipse(cx + 0.5 + 0.5 * s.roll, hullY - 0.5, hullRx - 1.5, hullRy - 1.0, kOlive2);
-    c.fillEllipse(cx + 1.5 + s.roll, hullY, 1.5, hullRy - 3.0, kOlive3);
-    c.set(static_cast<int>(cx) + 1 + s.roll, static_cast<int>(hullY) - 2, kOlive4);
-    // Engine intakes either side of the mast, exhaust grilles behind them.
-    c.fillRect(static_cast<int>(cx) - 4, 12, 2, 3, kOlive0);
-    c.fillRect(static_cast<int>(cx) + 2, 12, 2, 3, kOlive0);
-    c.set(static_cast<int>(cx) - 4, 15, kInkSoft);
-    c.set(static_cast<int>(cx) + 3, 15, kInkSoft);
-
-    // Canopy: bigger when the nose is up and we look into it, smaller nose down.
-    const double glassY = 5.0 + (s.pitch < 0 ? 1.0 : 0) - (s.pitch > 0 ? 0.5 : 0);
-    const double glassRy = 3.0 + (s.pitch > 0 ? 1.0 : 0) - (s.pitch < 0 ? 1.0 : 0);
-    c.fillEllipse(cx, glassY, 4.0 - (s.roll != 0 ? 0.5 : 0), glassRy, kGlass0);
-    c.fillEllipse(cx + 0.5 * s.roll, glassY - 0.5, 3.0, glassRy - 0.8, kGlass1);
-    c.set(static_cast<int>(cx) - 2 + s.roll, static_cast<int>(glassY) - 1, kGlass2);
-    c.set(static_cast<int>(cx) - 1 + s.roll, static_cast<int>(glassY) - 2, kGlass3);
-
-    // Squadron markings in the mission colour on the flanks.
-    c.set(static_cast<int>(cx) - 5 - (s.roll < 0 ? -1 : 0), 10, kTint);
-    c.set(static_cast<int>(cx) + 4 - (s.roll > 0 ? 1 : 0), 10, kTint);
-
+    c.set(gx - 1, glassTop, kGlass2);
+    c.set(gx - 2, glassTop + 1, kGlass3);
+    c.set(gx - 2, glassTop + 2, kGlass2);
     c.outline(kInk);
     return c;
 }
@@ -93,32 +103,26 @@ Canvas drawRotor(int frame) {
     Canvas c(kOverlayWidth, kOverlayHeight);
     const double cx = kOverlayWidth / 2.0, cy = kOverlayHeight / 2.0;
     constexpr double kRadius = 21.0;
-    // Two crossed blades turn a quarter of a right angle per picture, so four pictures make
-    // a quarter turn that repeats seamlessly; faint ghosts behind each blade give the blur.
+    constexpr double kGhostLag = 0.2; // radians between a blade and each of its blur ghosts
+    // Four blades turn a quarter of a right angle per picture, so four pictures make a
+    // quarter turn that repeats seamlessly. Two fading ghosts trail each blade as blur.
     const double turn = frame * kPi / 8.0;
-    for (int blade = 0; blade < 4; ++blade) {
-        const double a = turn + blade * kPi / 2.0;
-        for (int ghost = 2; ghost >= 0; --ghost) {
-            const double g = a - ghost * 0.16;
-            const Rgb colour = ghost == 0 ? kSteel0 : (ghost == 1 ? kSteel3 : kSteel5);
-            for (double r = 3.0; r <= kRadius; r += 0.5) {
-                if (ghost == 2 && static_cast<int>(r * 2) % 3 == 0)
+    for (int ghost = 2; ghost >= 0; --ghost)
+        for (int blade = 0; blade < 4; ++blade) {
+            const double a = turn + blade * kPi / 2.0 - ghost * kGhostLag;
+            for (double r = 3.0; r <= kRadius; r += 0.25) {
+                const int x = static_cast<int>(std::floor(cx + r * std::cos(a)));
+                const int y = static_cast<int>(std::floor(cy + r * std::sin(a)));
+                if (ghost == 2 && (x + y) % 2 == 0)
                     continue;
-                const int x = static_cast<int>(std::floor(cx + r * std::cos(g)));
-                const int y = static_cast<int>(std::floor(cy + r * std::sin(g)));
-                const bool tip = ghost == 0 && r > kRadius - 3.0;
-                c.set(x, y, tip ? kTint : colour);
-                if (ghost == 0) {
-                    // The blade itself is two pixels wide.
-                    const int x2 = static_cast<int>(std::floor(cx + r * std::cos(g) - std::sin(g) * 0.9));
-                    const int y2 = static_cast<int>(std::floor(cy + r * std::sin(g) + std::cos(g) * 0.9));
-                    c.set(x2, y2, tip ? kTint : kSteel1);
-                }
+                Rgb colour = ghost == 2 ? kSteel5 : (ghost == 1 ? kSteel4 : kInkSoft);
+                if (ghost == 0 && r > kRadius - 3.5)
+                    colour = kTint;
+                c.set(x, y, colour);
             }
         }
-    }
-    c.fillEllipse(cx, cy, 2.5, 2.5, kSteel1);
-    c.fillEllipse(cx - 0.5, cy - 0.5, 1.0, 1.0, kSteel4);
+    c.fillEllipse(cx, cy, 2.0, 2.0, kInk);
+    c.fillEllipse(cx, cy, 1.0, 1.0, kSteel4);
     return c;
 }
 

@@ -7,6 +7,10 @@
 #include "SceneryArt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+#include <string>
 
 namespace art {
 namespace {
@@ -14,41 +18,47 @@ namespace {
 constexpr int kPanelWidth = 64;
 constexpr int kDigitsShown = 6;
 
-// Brushed gunmetal with a mission-coloured bevel on the edge that faces the playfield.
-void drawPanelPlate(Canvas& c, int left, bool bevelOnRight, Prng& noise) {
-    c.fillRect(left, 0, kPanelWidth, kScreenHeight, kSteel1);
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = left; x < left + kPanelWidth; ++x) {
-            const int roll = noise.below(16);
-            if (roll == 0)
-                c.set(x, y, kSteel2);
-            else if (roll == 1)
-                c.set(x, y, kSteel0);
-        }
-    const int edge = bevelOnRight ? left + kPanelWidth - 4 : left;
-    c.fillRect(edge, 0, 4, kScreenHeight, kTint);
-    c.fillRect(bevelOnRight ? edge : edge + 3, 0, 1, kScreenHeight, kInk);
-    c.fillRect(bevelOnRight ? edge + 3 : edge, 0, 1, kScreenHeight, kSteel0);
-    c.fillRect(bevelOnRight ? edge + 1 : edge + 2, 0, 1, kScreenHeight, kSteel4);
-    // Seams between the plates.
-    for (int y : {46, 100, 196}) {
-        c.fillRect(left, y, kPanelWidth, 1, kSteel0);
-        c.fillRect(left, y + 1, kPanelWidth, 1, kSteel3);
+constexpr int kRailWidth = 6;
+
+// One brushed gunmetal plate: faint horizontal grain, lit top and left edges, shadowed
+// bottom and right, a rivet in each corner.
+void drawPlate(Canvas& c, int x, int y, int w, int h, Prng& grain) {
+    c.fillRect(x, y, w, h, kSteel1);
+    for (int streak = 0; streak < w * h / 64; ++streak) {
+        const int sx = x + 1 + grain.below(w - 2), sy = y + 1 + grain.below(h - 2);
+        const int length = 3 + grain.below(8);
+        c.fillRect(sx, sy, std::min(length, x + w - 1 - sx), 1, grain.below(3) == 0 ? kSteel0 : kSteel2);
+    }
+    c.fillRect(x, y, w, 1, kSteel3);
+    c.fillRect(x, y, 1, h, kSteel2);
+    c.fillRect(x, y + h - 1, w, 1, kSteel0);
+    c.fillRect(x + w - 1, y, 1, h, kSteel0);
+    for (auto [rx, ry] : {std::pair{x + 2, y + 2}, {x + w - 4, y + 2}, {x + 2, y + h - 4}, {x + w - 4, y + h - 4}}) {
+        c.set(rx, ry, kSteel4);
+        c.set(rx + 1, ry, kSteel3);
+        c.set(rx, ry + 1, kSteel3);
+        c.set(rx + 1, ry + 1, kInk);
     }
 }
 
-void drawRivet(Canvas& c, int x, int y) {
-    c.set(x, y, kSteel4);
-    c.set(x + 1, y, kSteel3);
-    c.set(x, y + 1, kSteel3);
-    c.set(x + 1, y + 1, kSteel0);
+// The rail between a panel and the playfield carries the mission colour from top to bottom.
+void drawRail(Canvas& c, int x, bool playfieldOnRight) {
+    c.fillRect(x, 0, kRailWidth, kScreenHeight, kTint);
+    c.fillRect(playfieldOnRight ? x + kRailWidth - 1 : x, 0, 1, kScreenHeight, kInk);
+    c.fillRect(playfieldOnRight ? x : x + kRailWidth - 1, 0, 1, kScreenHeight, kSteel0);
+    // Bolts down the rail.
+    for (int y = 6; y < kScreenHeight; y += 24) {
+        c.fillRect(x + 2, y, 2, 2, kSteel0);
+        c.set(x + 2, y, kSteel4);
+    }
 }
 
-void drawRivets(Canvas& c, int left, int right, int top, int bottom) {
-    drawRivet(c, left, top);
-    drawRivet(c, right - 2, top);
-    drawRivet(c, left, bottom - 2);
-    drawRivet(c, right - 2, bottom - 2);
+// The plates of a panel, top to bottom.
+constexpr int kPlateEdges[] = {0, 50, 100, 200, kScreenHeight};
+
+void drawPanel(Canvas& c, int x, Prng& grain) {
+    for (int i = 0; i + 1 < static_cast<int>(std::size(kPlateEdges)); ++i)
+        drawPlate(c, x, kPlateEdges[i], kPanelWidth - kRailWidth, kPlateEdges[i + 1] - kPlateEdges[i], grain);
 }
 
 void drawHazardStripes(Canvas& c, int x, int y, int w, int h) {
@@ -87,57 +97,118 @@ void drawRadar(Canvas& c, int cx, int cy) {
     c.fillRect(cx - 11, cy - 5, 2, 2, kTint);
 }
 
-void drawLeftPanel(Canvas& c, Prng& noise) {
-    drawPanelPlate(c, 0, true, noise);
-    drawRivets(c, 2, 60, 2, 45);
-    const Canvas rotor = drawOutlinedText("ROTOR", kFire3, kInk, 1);
-    const Canvas storm = drawOutlinedText("STORM", kFire2, kInk, 1);
-    c.stamp(rotor, (60 - rotor.width()) / 2, 12);
-    c.stamp(storm, (60 - storm.width()) / 2, 24);
-    drawRadar(c, 30, 74);
-    drawRivets(c, 2, 60, 48, 100);
-    // Vent slots.
-    for (int y = 112; y < 184; y += 6) {
-        c.fillRect(10, y, 40, 3, kInk);
-        c.fillRect(10, y + 3, 40, 1, kSteel3);
+void drawVent(Canvas& c, int x, int y, int w, int slots) {
+    for (int i = 0; i < slots; ++i) {
+        c.fillRect(x, y + i * 6, w, 1, kSteel0);
+        c.fillRect(x, y + i * 6 + 1, w, 2, kInk);
+        c.fillRect(x, y + i * 6 + 3, w, 1, kSteel3);
     }
-    drawRivets(c, 2, 60, 102, 196);
-    drawHazardStripes(c, 6, 208, 48, 22);
-    drawRivets(c, 2, 60, 198, 240);
 }
 
-void drawRightPanel(Canvas& c, Prng& noise) {
+void drawLeftPanel(Canvas& c, Prng& grain) {
+    drawPanel(c, 0, grain);
+    drawRail(c, kPanelWidth - kRailWidth, true);
+    const int plateMid = (kPanelWidth - kRailWidth) / 2;
+    const Canvas rotor = drawOutlinedText("ROTOR", kFire3, kInk, 1);
+    const Canvas storm = drawOutlinedText("STORM", kFire2, kInk, 1);
+    c.stamp(rotor, plateMid - rotor.width() / 2, 12);
+    c.stamp(storm, plateMid - storm.width() / 2, 25);
+    drawRadar(c, plateMid, 75);
+    drawVent(c, 8, 112, kPanelWidth - kRailWidth - 16, 13);
+    drawHazardStripes(c, 8, 208, kPanelWidth - kRailWidth - 16, 24);
+}
+
+void drawDial(Canvas& c, int cx, int cy, int needleX, int needleY) {
+    c.fillEllipse(cx, cy, 11, 11, kInk);
+    c.fillEllipse(cx, cy, 10, 10, kSteel5);
+    c.ring(cx, cy, 8.5, 8.5, 1.0, kSteel3);
+    c.fillRect(cx - 7, cy + 4, 14, 1, kTint);
+    c.line(cx, cy, cx + needleX, cy + needleY, kBlood2);
+    c.fillRect(cx - 1, cy - 1, 2, 2, kInk);
+}
+
+void drawRightPanel(Canvas& c, Prng& grain) {
     const int left = kPlayfieldRight;
-    drawPanelPlate(c, left, false, noise);
+    drawRail(c, left, false);
+    drawPanel(c, left + kRailWidth, grain);
     drawScoreWell(c, "SCORE", kScoreTop);
     drawScoreWell(c, "HI-SCORE", kHighScoreTop);
-    // Dials below the numbers.
-    for (int i = 0; i < 2; ++i) {
-        const int cx = left + 18 + i * 28, cy = 124;
-        c.fillEllipse(cx, cy, 11, 11, kInk);
-        c.fillEllipse(cx, cy, 10, 10, kSteel5);
-        c.ring(cx, cy, 8.5, 8.5, 1.0, kSteel3);
-        c.line(cx, cy, cx - 5 + i * 10, cy - 6, kBlood2);
-        c.fillRect(cx - 1, cy - 1, 2, 2, kInk);
-    }
-    drawRivets(c, left + 6, left + 62, 102, 196);
-    for (int y = 150; y < 184; y += 6) {
-        c.fillRect(left + 12, y, 40, 3, kInk);
-        c.fillRect(left + 12, y + 3, 40, 1, kSteel3);
-    }
-    drawHazardStripes(c, left + 10, 208, 48, 22);
-    drawRivets(c, left + 6, left + 62, 198, 240);
+    const int plateMid = left + kRailWidth + (kPanelWidth - kRailWidth) / 2;
+    drawDial(c, plateMid - 14, 126, -5, -6);
+    drawDial(c, plateMid + 14, 126, 6, -4);
+    drawVent(c, left + kRailWidth + 8, 150, kPanelWidth - kRailWidth - 16, 7);
+    drawHazardStripes(c, left + kRailWidth + 8, 208, kPanelWidth - kRailWidth - 16, 24);
 }
 
 } // namespace
 
 Canvas drawBackground() {
     Canvas c(kScreenWidth, kScreenHeight, kWhite);
-    Prng noise(0x5eed0001);
-    drawLeftPanel(c, noise);
-    drawRightPanel(c, noise);
+    Prng grain(0x5eed0001);
+    drawLeftPanel(c, grain);
+    drawRightPanel(c, grain);
     return c;
 }
+
+namespace {
+
+// The game's name in chunky bevelled capitals: each font pixel becomes a block lit on top,
+// with a deep extruded shadow below and to the right.
+Canvas drawLogo(const std::string& name) {
+    constexpr int kBlock = 4, kDepth = 3;
+    const int w = font::textWidth(name, kBlock), h = font::kGlyphHeight * kBlock;
+    Canvas face(w, h);
+    font::drawText(face, 0, 0, name, kFire3, kBlock);
+    const Rgb rows[font::kGlyphHeight] = {kFire4, kFire3, kFire3, kFire2, kFire2, kFire1, kFire1};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (face.get(x, y) != kKey) {
+                const bool blockTop = y % kBlock == 0 && (y == 0 || face.get(x, y - 1) == kKey);
+                face.set(x, y, blockTop ? kFire4 : rows[y / kBlock]);
+            }
+    Canvas logo(w + kDepth + 2, h + kDepth + 2);
+    for (int d = kDepth; d >= 1; --d) {
+        Canvas shadow(w, h);
+        font::drawText(shadow, 0, 0, name, d == 1 ? kFire0 : kBlood0, kBlock);
+        logo.stamp(shadow, 1 + d, 1 + d);
+    }
+    logo.stamp(face, 1, 1);
+    logo.outline(kInk, true);
+    return logo;
+}
+
+// A big rotor for the title: a faint spinning disc behind the helicopter, four blurred
+// blades over it.
+void drawRotorDisc(Canvas& c, int cx, int cy, int radius) {
+    for (int y = cy - radius; y <= cy + radius; ++y)
+        for (int x = cx - radius; x <= cx + radius; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d <= radius && d > radius - 2)
+                c.set(x, y, (x + y) % 2 ? kSky3 : kSteel4);
+            else if (d < radius && x % 3 == 0 && y % 3 == 0)
+                c.set(x, y, kSky3);
+        }
+}
+
+void drawRotorBlades(Canvas& c, int cx, int cy, int radius) {
+    constexpr double kLag = 0.07;
+    for (int ghost = 3; ghost >= 0; --ghost)
+        for (int blade = 0; blade < 4; ++blade) {
+            const double a = 0.5 + blade * 1.5707963 - ghost * kLag;
+            for (double r = 6; r <= radius; r += 0.3) {
+                const int x = static_cast<int>(std::floor(cx + r * std::cos(a)));
+                const int y = static_cast<int>(std::floor(cy + r * std::sin(a)));
+                const Rgb colour = ghost == 0 ? (r > radius - 10 ? kTint : kInkSoft)
+                                              : (ghost == 1 ? kSteel3 : (ghost == 2 ? kSteel4 : kSky3));
+                c.fillRect(x - 1, y - 1, ghost == 0 ? 3 : 2, ghost == 0 ? 3 : 2, colour);
+            }
+        }
+    c.fillEllipse(cx + 0.5, cy + 0.5, 5, 5, kInk);
+    c.fillEllipse(cx + 0.5, cy + 0.5, 3, 3, kSteel3);
+    c.fillRect(cx - 1, cy - 2, 2, 2, kSteel5);
+}
+
+} // namespace
 
 Canvas drawTitle() {
     Canvas c(kScreenWidth, kScreenHeight, kSky0);
@@ -154,34 +225,40 @@ Canvas drawTitle() {
         }
     }
     Prng stars(0x5eed0002);
-    for (int i = 0; i < 60; ++i)
-        c.set(stars.below(kScreenWidth), stars.below(90), stars.below(4) == 0 ? kWhite : kSky3);
+    for (int i = 0; i < 70; ++i)
+        c.set(stars.below(kScreenWidth), stars.below(100), stars.below(4) == 0 ? kWhite : kSky3);
 
-    // Clouds rolling along the bottom of the sky.
+    // Clouds rolling along the bottom of the sky, far ones small and high.
+    for (int i = 0; i < 4; ++i)
+        c.stamp(drawCloud(i % 2 == 0 ? 2 : 0), 10 + i * 84, 112 + (i % 2) * 10, 1);
     const int cloudShapes[5] = {3, 1, 4, 0, 2};
-    for (int i = 0; i < 5; ++i) {
-        const Canvas cloud = drawCloud(cloudShapes[i]);
-        c.stamp(cloud, -20 + i * 72, 150 + (i % 2) * 14, 2);
-    }
+    for (int i = 0; i < 5; ++i)
+        c.stamp(drawCloud(cloudShapes[i]), -24 + i * 72, 160 + (i % 2) * 12, 2);
 
-    const Canvas logo = drawOutlinedText("ROTORSTORM", kFire3, kInk, 4);
-    c.stamp(logo, (kScreenWidth - logo.width()) / 2, 14);
+    // Two enemy fighters diving in from the top corners.
+    c.stamp(drawFighter(Bank::Right), 26, 60, 2);
+    c.stamp(drawFighter(Bank::Left), 240, 88, 2);
 
-    const Canvas hero = drawChopper(ChopperPose::Centre);
-    const Canvas rotor = drawRotor(1);
+    const Canvas logo = drawLogo("ROTORSTORM");
+    c.stamp(logo, (kScreenWidth - logo.width()) / 2, 10);
+
     constexpr int kScale = 3;
-    const int heroX = (kScreenWidth - hero.width() * kScale) / 2, heroY = 70;
+    constexpr int kTitleRotorRadius = 62;
+    const Canvas hero = drawChopper(ChopperPose::TiltForward);
+    const int heroX = (kScreenWidth - hero.width() * kScale) / 2, heroY = 74;
+    const int hubY = heroY + hero.height() * kScale / 2 - 6;
+    drawRotorDisc(c, kScreenWidth / 2, hubY, kTitleRotorRadius);
     c.stamp(hero, heroX, heroY, kScale);
-    c.stamp(rotor, heroX - 11 * kScale, heroY - 8 * kScale, kScale);
+    drawRotorBlades(c, kScreenWidth / 2, hubY, kTitleRotorRadius);
 
-    const Canvas press = drawOutlinedText("PRESS START", kWhite, kInk, 2);
-    c.stamp(press, (kScreenWidth - press.width()) / 2, 186);
+    const Canvas press = drawOutlinedText("PRESS START", kFire3, kInk, 2);
+    c.stamp(press, (kScreenWidth - press.width()) / 2, 188);
     const std::string moveHint = std::string() + font::kArrowLeft + font::kArrowUp + font::kArrowDown +
-                                 font::kArrowRight + " FLY   SPACE/CTRL/Z FIRE";
-    const Canvas hint1 = drawOutlinedText(moveHint, kSteel5, kInk, 1);
-    const Canvas hint2 = drawOutlinedText("ENTER START   +/- VOLUME", kSteel5, kInk, 1);
-    c.stamp(hint1, (kScreenWidth - hint1.width()) / 2, 210);
-    c.stamp(hint2, (kScreenWidth - hint2.width()) / 2, 222);
+                                 font::kArrowRight + " FLY    SPACE/CTRL/Z FIRE";
+    const Canvas hint1 = drawOutlinedText(moveHint, kWhite, kInk, 1);
+    const Canvas hint2 = drawOutlinedText("ENTER START    +/- VOLUME", kWhite, kInk, 1);
+    c.stamp(hint1, (kScreenWidth - hint1.width()) / 2, 211);
+    c.stamp(hint2, (kScreenWidth - hint2.width()) / 2, 223);
     return c;
 }
 
