@@ -1,0 +1,96 @@
+#include "ButtonScript.h"
+
+#include "shell/Buttons.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+uint32_t bits(std::initializer_list<int> buttons) {
+    uint32_t mask = 0;
+    for (int button : buttons)
+        mask |= uint32_t{1} << button;
+    return mask;
+}
+
+constexpr const char* kScript = R"(# warm up
+0-299 fire
+300-450 left fire   # names and ...
+451 1               # ... numbers
+440-460 13
+600- down-right volume-down
+
+quit 7200
+)";
+
+struct HeldCase {
+    int64_t frame;
+    uint32_t held;
+};
+
+TEST(ButtonScript, HoldsTheButtonsOfEveryLineCoveringAFrame) {
+    ButtonScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse(kScript, error)) << error;
+
+    const HeldCase cases[] = {
+        {0, bits({kButtonFire})},
+        {299, bits({kButtonFire})},
+        {300, bits({kButtonLeft, kButtonFire})},
+        {439, bits({kButtonLeft, kButtonFire})},
+        {451, bits({kButtonUpLeft, kButtonFire})}, // two lines overlap: both count
+        {461, 0},                                  // between lines nothing is held
+        {599, 0},
+        {600, bits({kButtonDownRight, kButtonVolumeDown})},
+        {1000000, bits({kButtonDownRight, kButtonVolumeDown})}, // an open range never ends
+    };
+    for (const HeldCase& c : cases)
+        EXPECT_EQ(script.heldAt(c.frame), c.held) << "frame " << c.frame;
+    EXPECT_EQ(script.quitFrame(), 7200);
+}
+
+TEST(ButtonScript, EveryButtonNameMatchesTheConsoleButton) {
+    const std::pair<const char*, int> names[] = {
+        {"up", kButtonUp},           {"up-left", kButtonUpLeft},       {"left", kButtonLeft},
+        {"down-left", kButtonDownLeft}, {"down", kButtonDown},         {"down-right", kButtonDownRight},
+        {"right", kButtonRight},     {"up-right", kButtonUpRight},     {"start", kButtonStart},
+        {"fire", kButtonFire},       {"volume-up", kButtonVolumeUp},   {"volume-down", kButtonVolumeDown},
+        {"0", 0},                    {"17", 17},                       {"18", -1},
+        {"Fire", -1},                {"-1", -1},                       {"", -1},
+    };
+    for (const auto& [name, button] : names)
+        EXPECT_EQ(ButtonScript::buttonNumber(name), button) << "'" << name << "'";
+}
+
+struct BadScript {
+    const char* text;
+    const char* error;
+};
+
+TEST(ButtonScript, RejectsABadLineSayingWhichAndWhy) {
+    const BadScript cases[] = {
+        {"0-10 fire\n11 jump\n", "line 2: unknown button 'jump'"},
+        {"20-10 fire\n", "line 1: range 20-10 ends before it starts"},
+        {"ten fire\n", "line 1: expected a frame"},
+        {"5-x fire\n", "line 1: expected a frame"},
+        {"quit\n", "line 1: quit takes one frame number"},
+        {"quit 10 20\n", "line 1: quit takes one frame number"},
+        {"quit 10\n# again\nquit 20\n", "line 3: a second quit"},
+    };
+    for (const BadScript& c : cases) {
+        ButtonScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got '" << error << "' for " << c.text;
+        EXPECT_EQ(script.heldAt(0), 0u) << "a rejected script holds nothing";
+        EXPECT_FALSE(script.hasQuit());
+    }
+}
+
+TEST(ButtonScript, WithoutAQuitLineThereIsNoQuitFrame) {
+    ButtonScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("0-9 fire\n", error));
+    EXPECT_FALSE(script.hasQuit());
+    EXPECT_NE(script.quitFrame(), 0) << "frame 0 must not read as a quit";
+}
+} // namespace
