@@ -1,5 +1,6 @@
 #include "AircraftArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -129,18 +130,27 @@ Canvas drawRotor(int frame) {
 Canvas drawShield(int frame) {
     Canvas c(kOverlayWidth, kOverlayHeight);
     const double cx = kOverlayWidth / 2.0, cy = kOverlayHeight / 2.0;
-    // A ring that swells and brightens, then settles: 0 quiet, 2 at its peak.
-    static const double kSwell[4] = {0.0, 0.6, 1.2, 0.6};
+    // A bubble that swells and brightens, then settles: 0 quiet, 2 at its peak. The outer
+    // edge of the fattest ring still fits inside the picture.
+    static const double kSwell[4] = {0.0, 0.5, 1.0, 0.5};
     static const Rgb kOuter[4] = {kEnergy0, kEnergy1, kEnergy1, kEnergy1};
     static const Rgb kInner[4] = {kEnergy1, kEnergy2, kEnergy3, kEnergy2};
-    const double rx = 21.0 + kSwell[frame] * 0.8, ry = 19.5 + kSwell[frame] * 0.8;
-    c.ring(cx, cy, rx, ry, 2.6 + kSwell[frame], kOuter[frame]);
-    c.ring(cx, cy, rx - 0.3, ry - 0.3, 1.1, kInner[frame]);
+    const double rx = 21.0 + kSwell[frame], ry = 19.0 + kSwell[frame];
+    const double thickness = 2.0 + kSwell[frame];
+    c.ring(cx, cy, rx - thickness / 2, ry - thickness / 2, thickness, kOuter[frame]);
+    c.ring(cx, cy, rx - thickness / 2, ry - thickness / 2, 1.0, kInner[frame]);
+    // A faint inner shimmer, every other pixel, so the bubble reads as a surface.
+    Canvas shimmer(kOverlayWidth, kOverlayHeight);
+    shimmer.ring(cx, cy, rx - thickness - 1.5, ry - thickness - 1.5, 1.0, kEnergy2);
+    for (int y = 0; y < kOverlayHeight; ++y)
+        for (int x = 0; x < kOverlayWidth; ++x)
+            if (shimmer.get(x, y) != kKey && (x + y + frame) % 3 == 0 && y < cy)
+                c.set(x, y, kEnergy2);
     // Sparks travel round the ring from picture to picture.
     for (int spark = 0; spark < 6; ++spark) {
         const double a = spark * kPi / 3.0 + frame * kPi / 12.0;
-        const int x = static_cast<int>(std::floor(cx + (rx - 0.3) * std::cos(a)));
-        const int y = static_cast<int>(std::floor(cy + (ry - 0.3) * std::sin(a)));
+        const int x = static_cast<int>(std::floor(cx + (rx - thickness / 2) * std::cos(a)));
+        const int y = static_cast<int>(std::floor(cy + (ry - thickness / 2) * std::sin(a)));
         c.set(x, y, kWhite);
         c.set(x + 1, y, kEnergy3);
     }
@@ -192,33 +202,31 @@ Canvas drawUfo(int frame) {
     constexpr int kWidth = 32, kHeight = 20;
     Canvas c(kWidth, kHeight);
     const double cx = kWidth / 2.0;
-    c.fillEllipse(cx, 12.0, 15.5, 5.5, kSteel2);
-    c.fillEllipse(cx, 11.0, 15.0, 4.5, kSteel3);
-    c.fillEllipse(cx, 10.0, 12.0, 3.0, kSteel4);
-    c.fillEllipse(cx - 3.0, 9.5, 5.0, 1.5, kSteel5);
-    c.fillEllipse(cx, 15.0, 6.0, 2.5, kSteel1);
-    // The dome.
-    c.fillEllipse(cx, 8.0, 6.5, 6.0, kGlass0);
-    c.fillEllipse(cx - 0.5, 7.0, 5.0, 4.5, kGlass1);
-    c.fillEllipse(cx - 2.0, 5.0, 1.5, 1.5, kGlass2);
+    // Saucer: a dark lamp band round the rim, a lit upper hull, a glowing belly.
+    c.fillEllipse(cx, 12.5, 15.5, 5.0, kSteel1);
+    c.fillEllipse(cx, 11.0, 15.0, 4.0, kSteel3);
+    c.fillEllipse(cx, 10.0, 12.5, 3.0, kSteel4);
+    c.fillEllipse(cx - 4.0, 9.5, 5.0, 1.5, kSteel5);
+    c.fillEllipse(cx, 16.5, 5.0, 1.5, kLimeMid);
+    // The dome, with its pilot's green glow.
+    c.fillEllipse(cx, 8.0, 6.5, 6.0, kLimeDark);
+    c.fillEllipse(cx - 0.5, 7.0, 5.0, 4.5, kLimeMid);
+    c.fillEllipse(cx - 2.0, 5.0, 1.8, 1.5, kLime);
     c.set(static_cast<int>(cx) - 3, 4, kGlass3);
     c.outline(kInk);
 
-    // Eight lamps round the rim; one burns white, the one behind it glows, and the bright
-    // pair moves on by one lamp per picture so the ring seems to turn. Unlit lamps carry
-    // the mission colour.
+    // Eight lamps along the front of the rim, like a marquee: one burns white, the one
+    // behind it still glows, and the pair moves on by one lamp per picture so the ring
+    // seems to turn. Unlit lamps carry the mission colour.
     constexpr int kLamps = 8;
     for (int lamp = 0; lamp < kLamps; ++lamp) {
-        const double a = (lamp + 0.5) * kPi / kLamps; // the front half of the rim only
-        const int x = static_cast<int>(std::floor(cx - 13.0 * std::cos(a)));
-        const int y = static_cast<int>(std::floor(12.5 + 2.8 * std::sin(a)));
-        Rgb colour = kTint;
-        if (lamp == frame)
-            colour = kWhite;
-        else if (lamp == (frame + kLamps - 1) % kLamps)
-            colour = kFire3;
-        c.set(x, y, colour);
-        c.set(x + 1, y, colour == kWhite ? kFire4 : colour);
+        const int x = 3 + lamp * 7 / 2;
+        const double across = (x + 1 - cx) / 14.5;
+        const int y = static_cast<int>(std::floor(12.0 + 2.5 * std::sqrt(std::max(0.0, 1.0 - across * across))));
+        const bool lit = lamp == frame, glowing = lamp == (frame + kLamps - 1) % kLamps;
+        const Rgb face = lit ? kWhite : (glowing ? kFire3 : kTint);
+        c.fillRect(x, y, 2, 1, face);
+        c.fillRect(x, y + 1, 2, 1, lit ? kFire3 : (glowing ? kFire1 : kSteel0));
     }
     return c;
 }
@@ -228,47 +236,43 @@ namespace {
 // A jet seen from above with its nose at the bottom. A bank shortens the wing that dips
 // and darkens it, and lights the wing that rises.
 void drawFighterInto(Canvas& c, Bank bank) {
-    const int w = c.width();
-    const double cx = w / 2.0;
+    const int mid = c.width() / 2;
     const int leftSpan = bank == Bank::Left ? 9 : 12, rightSpan = bank == Bank::Right ? 9 : 12;
     const Rgb leftWing = bank == Bank::Left ? kBlood1 : (bank == Bank::Right ? kBlood3 : kBlood2);
     const Rgb rightWing = bank == Bank::Right ? kBlood1 : (bank == Bank::Left ? kBlood3 : kBlood2);
-    const int mid = static_cast<int>(cx);
-    // Swept wings: the leading edge runs forward (down) towards the fuselage.
-    for (int i = 0; i <= leftSpan; ++i) {
-        const int top = 9 + i / 3, bottom = 17 - (i * 2) / 3;
-        if (bottom >= top)
-            c.fillRect(mid - 2 - i, top, 1, bottom - top + 1, leftWing);
-    }
-    for (int i = 0; i <= rightSpan; ++i) {
-        const int top = 9 + i / 3, bottom = 17 - (i * 2) / 3;
-        if (bottom >= top)
-            c.fillRect(mid + 1 + i, top, 1, bottom - top + 1, rightWing);
-    }
+    // Swept wings: towards the tips both edges move back (up the screen, it flies down).
+    auto wing = [&](int span, int side, Rgb colour) {
+        for (int i = 0; i <= span; ++i) {
+            const int lead = 19 - i * 8 / 12, trail = 12 - i * 5 / 12;
+            const int x = side < 0 ? mid - 2 - i : mid + 1 + i;
+            c.fillRect(x, trail, 1, lead - trail + 1, colour);
+            if (i >= span - 4 && i <= span - 3)
+                c.fillRect(x, trail, 1, lead - trail + 1, kTint);
+        }
+    };
+    wing(leftSpan, -1, leftWing);
+    wing(rightSpan, 1, rightWing);
     // Tailplanes at the top.
     for (int i = 0; i <= 5; ++i) {
-        c.fillRect(mid - 2 - i, 1 + i / 2, 1, 4 - i / 2, leftWing);
-        c.fillRect(mid + 1 + i, 1 + i / 2, 1, 4 - i / 2, rightWing);
+        const int lead = 5 - i / 2, trail = 1 + i / 3;
+        c.fillRect(mid - 2 - i, trail, 1, lead - trail + 1, leftWing);
+        c.fillRect(mid + 1 + i, trail, 1, lead - trail + 1, rightWing);
     }
-    // Fuselage.
-    c.fillRect(mid - 2, 0, 4, 22, kBlood2);
-    c.fillRect(mid - 1, 0, 1, 22, kBlood3);
-    c.fillRect(mid - 1, 22, 2, 3, kBlood2);
+    c.set(mid - 7, 3, kTint);
+    c.set(mid + 6, 3, kTint);
+    // Fuselage with the engine intakes beside the cockpit.
+    c.fillRect(mid - 2, 0, 4, 23, kBlood2);
+    c.fillRect(mid - 1, 0, 1, 23, kBlood3);
+    c.fillRect(mid - 1, 23, 2, 2, kBlood2);
     c.set(mid - 1, 25, kBlood1);
     c.set(mid, 25, kBlood1);
-    c.fillRect(mid - 2, 0, 4, 1, kSteel1);
+    c.fillRect(mid - 3, 13, 1, 4, kBlood1);
+    c.fillRect(mid + 2, 13, 1, 4, kBlood1);
+    c.fillRect(mid - 2, 0, 4, 1, kInkSoft);
     // Canopy near the nose.
-    c.fillRect(mid - 1, 16, 2, 4, kGlass1);
-    c.set(mid - 1, 16, kGlass2);
-    // Mission-colour stripes across the wings and the fin tips.
-    for (int i = 5; i <= 6; ++i) {
-        if (i <= leftSpan)
-            c.fillRect(mid - 2 - i, 9 + i / 3, 1, 17 - (i * 2) / 3 - (9 + i / 3) + 1, kTint);
-        if (i <= rightSpan)
-            c.fillRect(mid + 1 + i, 9 + i / 3, 1, 17 - (i * 2) / 3 - (9 + i / 3) + 1, kTint);
-    }
-    c.set(mid - 2 - 5, 3, kTint);
-    c.set(mid + 1 + 5, 3, kTint);
+    c.fillRect(mid - 1, 17, 2, 4, kGlass1);
+    c.set(mid - 1, 17, kGlass2);
+    c.set(mid, 20, kGlass0);
     c.outline(kInk);
 }
 
@@ -293,16 +297,18 @@ void drawBomberInto(Canvas& c, Bank bank) {
     c.fillRect(mid - 2, 27, 4, 2, kSteel2);
     c.fillRect(mid - 2, 22, 4, 3, kGlass1);
     c.fillRect(mid - 2, 22, 2, 1, kGlass2);
-    // Engines with spinning propellers at their front.
+    // Engines with propeller blur at their front (the bottom: it flies down).
     for (int side : {-1, 1}) {
         const int span = side < 0 ? leftSpan : rightSpan;
         const int ex = mid + side * (span / 2 + 1) - 2;
-        c.fillRect(ex, 8, 4, 11, kBlood2);
-        c.fillRect(ex + 1, 8, 1, 11, kBlood3);
-        c.fillRect(ex, 18, 4, 1, kBlood1);
-        c.fillRect(ex - 2, 20, 8, 1, kSteel1);
+        c.fillRect(ex, 7, 4, 12, kSteel1);
+        c.fillRect(ex + 1, 7, 1, 12, kSteel3);
+        c.fillRect(ex, 16, 4, 3, kBlood2);
+        c.fillRect(ex + 1, 16, 1, 3, kBlood3);
         c.set(ex + 1, 19, kInkSoft);
         c.set(ex + 2, 19, kInkSoft);
+        for (int x = ex - 3; x <= ex + 6; ++x)
+            c.set(x, 20, (x + side) % 2 ? kSteel4 : kSteel5);
     }
     // Mission-colour bands on the wings and the tail.
     c.fillRect(mid - leftSpan + 2, 11, 2, 4, kTint);

@@ -74,6 +74,7 @@ constexpr Rgb kEnergy2{150, 236, 255};
 constexpr Rgb kEnergy3{236, 255, 255};
 
 constexpr Rgb kLime{140, 230, 90};
+constexpr Rgb kLimeMid{80, 170, 70};
 constexpr Rgb kLimeDark{40, 110, 40};
 constexpr Rgb kHeart0{120, 10, 40};
 constexpr Rgb kHeart1{220, 40, 70};

@@ -55,13 +55,14 @@ Canvas drawCloud(int shape) {
 }
 
 Canvas drawPlayerBullet() {
+    // A hot white core with orange-red edges that show on the white sky.
     Canvas c(3, 8);
-    c.fillRect(0, 1, 3, 6, kFire2);
-    c.fillRect(1, 0, 1, 8, kFire3);
-    c.fillRect(1, 0, 1, 4, kFire4);
-    c.set(0, 6, kFire1);
-    c.set(2, 6, kFire1);
-    c.set(1, 7, kFire1);
+    c.fillRect(0, 1, 3, 6, kFire1);
+    c.fillRect(1, 0, 1, 7, kFire3);
+    c.fillRect(1, 0, 1, 3, kFire4);
+    c.set(1, 7, kFire0);
+    c.set(0, 6, kFire0);
+    c.set(2, 6, kFire0);
     return c;
 }
 
