@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kColumns = 8;
-constexpr int kCell = 104; // room for a 48-pixel sprite at double size
+constexpr int kCell = 140; // room for a banner at full size and a 66-pixel sprite at double size
 constexpr int kLabel = 11;
 constexpr Rgb kSheet{40, 44, 52};
 constexpr Rgb kCheckA{236, 236, 240};

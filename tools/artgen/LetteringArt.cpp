@@ -21,8 +21,8 @@ Canvas drawScoreBubble(const std::string& points) {
     return c;
 }
 
-Canvas drawBanner(const std::string& words, Rgb letters) {
-    constexpr int kWidth = 124, kHeight = 22;
+Canvas drawBanner(const std::string& words, Rgb top, Rgb bottom) {
+    constexpr int kWidth = 132, kHeight = 24, kScale = 2;
     Canvas c(kWidth, kHeight);
     // A dark plate with a mission-coloured rim and clipped corners.
     c.fillRect(1, 0, kWidth - 2, kHeight, kInk);
@@ -32,11 +32,26 @@ Canvas drawBanner(const std::string& words, Rgb letters) {
     c.fillRect(3, 3, kWidth - 6, kHeight - 6, kInk);
     c.fillRect(4, 4, kWidth - 8, kHeight - 8, kSteel0);
     c.fillRect(4, 4, kWidth - 8, 1, kSteel1);
-    constexpr int kScale = 2;
-    const int textX = (kWidth - font::textWidth(words, kScale)) / 2;
-    const int textY = (kHeight - font::kGlyphHeight * kScale) / 2;
-    font::drawText(c, textX + 1, textY + 1, words, kInk, kScale);
-    font::drawText(c, textX, textY, words, letters, kScale);
+    c.fillRect(4, kHeight - 5, kWidth - 8, 1, kInk);
+    // Bolts in the margins either side of the words.
+    for (int x : {7, kWidth - 9}) {
+        c.fillRect(x, 10, 2, 2, kSteel3);
+        c.set(x + 1, 11, kInk);
+        c.set(x, 10, kSteel5);
+    }
+    // The words, lit from above: the top colour on the upper rows, the bottom colour below.
+    const int textW = font::textWidth(words, kScale), textH = font::kGlyphHeight * kScale;
+    Canvas letters(textW, textH);
+    font::drawText(letters, 0, 0, words, top, kScale);
+    for (int y = textH / 2; y < textH; ++y)
+        for (int x = 0; x < textW; ++x)
+            if (letters.get(x, y) != kKey)
+                letters.set(x, y, bottom);
+    Canvas shadow(textW, textH);
+    font::drawText(shadow, 0, 0, words, kInk, kScale);
+    const int textX = (kWidth - textW) / 2, textY = (kHeight - textH) / 2;
+    c.stamp(shadow, textX + 1, textY + 1);
+    c.stamp(letters, textX, textY);
     return c;
 }
 

@@ -11,7 +11,7 @@ constexpr int kDigitWidth = 9;
 constexpr int kDigitHeight = 13;
 
 Canvas drawScoreBubble(const std::string& points);
-Canvas drawBanner(const std::string& words, Rgb letters);
+Canvas drawBanner(const std::string& words, Rgb top, Rgb bottom);
 Canvas drawDigit(int digit);
 // Lettering with a dark rim and a drop shadow, ready to stamp on any picture.
 Canvas drawOutlinedText(const std::string& text, Rgb face, Rgb rim, int scale);

@@ -51,11 +51,11 @@ Canvas drawPicture(int index) {
     if (index == 44)
         return drawScoreBubble("1000");
     if (index <= 48)
-        return drawBanner(kMissions[index - 45], kWhite);
+        return drawBanner(kMissions[index - 45], kWhite, kSteel5);
     if (index <= 58)
         return drawDigit(index - 49);
     if (index == 59)
-        return drawBanner("GAME OVER", kFire2);
+        return drawBanner("GAME OVER", kFire3, kFire2);
     if (index == 60)
         return drawTitle();
     if (index == 61)
