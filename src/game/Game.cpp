@@ -34,6 +34,11 @@ constexpr int kPlayfieldX = 64;
 constexpr int kPlayfieldWidth = 192;
 constexpr int kPlayfieldHeight = 240;
 
+template <typename T> void buildIfMissing(T*& member) {
+    if (!member)
+        member = new T();
+}
+
 template <typename T> void deleteMember(T*& member) {
     delete member;
     member = nullptr;
@@ -60,22 +65,14 @@ void runGame() {
 
 void startGame() {
     // Creation order matters: the clouds draw rand() as they are made.
-    if (!worldParticles)
-        worldParticles = new ParticleList();
-    if (!worldPlayer)
-        worldPlayer = new Chopper();
-    if (!worldPlayerBullets)
-        worldPlayerBullets = new BulletList();
-    if (!worldEnemyBullets)
-        worldEnemyBullets = new BulletList();
-    if (!worldEnemies)
-        worldEnemies = new EnemyList();
-    if (!worldEffects)
-        worldEffects = new SpriteList();
-    if (!worldClouds)
-        worldClouds = new CloudList();
-    if (!worldLevel)
-        worldLevel = new Level();
+    buildIfMissing(worldParticles);
+    buildIfMissing(worldPlayer);
+    buildIfMissing(worldPlayerBullets);
+    buildIfMissing(worldEnemyBullets);
+    buildIfMissing(worldEnemies);
+    buildIfMissing(worldEffects);
+    buildIfMissing(worldClouds);
+    buildIfMissing(worldLevel);
 
     if (!background) {
         background = new GameSprite();
