@@ -14,28 +14,30 @@ GameSprite::~GameSprite() {
     delete renderEngine;
 }
 
-bool GameSprite::setMovementEngine(MovementEngine* engine) {
-    if (!engine->attach(this))
+namespace {
+
+// An engine that already has an owner (this sprite included) is refused and stays the
+// caller's; otherwise it takes the place of, and deletes, the engine of its kind.
+template <typename Engine> bool installEngine(GameSprite* sprite, Engine*& slot, Engine* engine) {
+    if (!engine->attach(sprite))
         return false;
-    delete movementEngine;
-    movementEngine = engine;
+    delete slot;
+    slot = engine;
     return true;
+}
+
+} // namespace
+
+bool GameSprite::setMovementEngine(MovementEngine* engine) {
+    return installEngine(this, movementEngine, engine);
 }
 
 bool GameSprite::setCannonEngine(CannonEngine* engine) {
-    if (!engine->attach(this))
-        return false;
-    delete cannonEngine;
-    cannonEngine = engine;
-    return true;
+    return installEngine(this, cannonEngine, engine);
 }
 
 bool GameSprite::setRenderEngine(RenderEngine* engine) {
-    if (!engine->attach(this))
-        return false;
-    delete renderEngine;
-    renderEngine = engine;
-    return true;
+    return installEngine(this, renderEngine, engine);
 }
 
 // Move first so bullets leave from this frame's position; draw last so the picture shows it.
@@ -49,9 +51,13 @@ bool GameSprite::update() {
     return true;
 }
 
-int GameSprite::getWidth() { return renderEngine ? renderEngine->getWidth() : width; }
+int GameSprite::getWidth() {
+    return renderEngine ? renderEngine->getWidth() : width;
+}
 
-int GameSprite::getHeight() { return renderEngine ? renderEngine->getHeight() : height; }
+int GameSprite::getHeight() {
+    return renderEngine ? renderEngine->getHeight() : height;
+}
 
 // Inclusive on purpose: boxes that merely touch pass here and are sorted out by the pixels.
 bool GameSprite::boxesOverlap(GameSprite& other) {
@@ -89,4 +95,6 @@ bool GameSprite::pixelsOverlap(GameSprite& other) {
     return false;
 }
 
-bool GameSprite::collidesWith(GameSprite& other) { return boxesOverlap(other) && pixelsOverlap(other); }
+bool GameSprite::collidesWith(GameSprite& other) {
+    return boxesOverlap(other) && pixelsOverlap(other);
+}

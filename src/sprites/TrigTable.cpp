@@ -7,6 +7,7 @@ constexpr int kQuarterTurn = 128; // cosine is the sine a quarter turn later
 
 // round(256 * sin(2 * pi * i / 512)), written out once so the game never needs floating
 // point at run time.
+// clang-format off
 constexpr int16_t kSineTable[512] = {
     0, 3, 6, 9, 13, 16, 19, 22, 25, 28, 31, 34, 38, 41, 44, 47,
     50, 53, 56, 59, 62, 65, 68, 71, 74, 77, 80, 83, 86, 89, 92, 95,
@@ -41,14 +42,23 @@ constexpr int16_t kSineTable[512] = {
     -98, -95, -92, -89, -86, -83, -80, -77, -74, -71, -68, -65, -62, -59, -56, -53,
     -50, -47, -44, -41, -38, -34, -31, -28, -25, -22, -19, -16, -13, -9, -6, -3,
 };
+// clang-format on
 
 } // namespace
 
-int16_t sine(int16_t angle) { return kSineTable[angle & kAngleMask]; }
+int16_t sine(int16_t angle) {
+    return kSineTable[angle & kAngleMask];
+}
 
-int16_t cosine(int16_t angle) { return kSineTable[(angle + kQuarterTurn) & kAngleMask]; }
+int16_t cosine(int16_t angle) {
+    return kSineTable[(angle + kQuarterTurn) & kAngleMask];
+}
 
 // Whole part rounded towards minus infinity, so only the tops of the wave give +1 or -1.
-int sineWhole(int16_t angle) { return sine(angle) >> 8; }
+int sineWhole(int16_t angle) {
+    return sine(angle) >> 8;
+}
 
-int cosineWhole(int16_t angle) { return cosine(angle) >> 8; }
+int cosineWhole(int16_t angle) {
+    return cosine(angle) >> 8;
+}

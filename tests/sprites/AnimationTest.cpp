@@ -30,15 +30,20 @@ struct Sequence {
 };
 
 TEST(AnimationPlay, SequencesOfEachModeStartedBeforeTheFirstDraw) {
+    // clang-format off
     const Sequence sequences[] = {
-        {"loop, delay 1", Animation::PlayLoop, 1, 0, {0, 0, 0, 0}, {0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1}, Animation::Playing},
-        {"ping-pong, delay 0", Animation::PlayPingPong, 0, 0, {0, 0, 0}, {0, 1, 2, 1, 0, 1, 2, 1}, Animation::Playing},
+        {"loop, delay 1", Animation::PlayLoop, 1, 0, {0, 0, 0, 0},
+         {0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1}, Animation::Playing},
+        {"ping-pong, delay 0", Animation::PlayPingPong, 0, 0, {0, 0, 0},
+         {0, 1, 2, 1, 0, 1, 2, 1}, Animation::Playing},
         {"once, durations 2 0 1, delay 1", Animation::PlayOnce, 1, 0, {2, 0, 1},
          {0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2}, Animation::Stopped},
-        {"loop limited to 1", Animation::PlayLoop, 0, 1, {0, 0}, {0, 1, 0, 1, 0, 0, 0}, Animation::Stopped},
-        {"ping-pong limited to 1", Animation::PlayPingPong, 0, 1, {0, 0, 0}, {0, 1, 2, 1, 0, 1, 1, 1},
-         Animation::Stopped},
+        {"loop limited to 1", Animation::PlayLoop, 0, 1, {0, 0},
+         {0, 1, 0, 1, 0, 0, 0}, Animation::Stopped},
+        {"ping-pong limited to 1", Animation::PlayPingPong, 0, 1, {0, 0, 0},
+         {0, 1, 2, 1, 0, 1, 1, 1}, Animation::Stopped},
     };
+    // clang-format on
     for (const Sequence& s : sequences) {
         Animation animation(s.delay, s.mode, s.maxLoops);
         for (uint8_t duration : s.durations)
@@ -61,6 +66,18 @@ TEST(AnimationPlay, PlayOnceStopsRightAfterTheLastFramesTimeAndCanPlayAgain) {
     EXPECT_EQ(animation.currentIndex(), 1);
     animation.start();
     EXPECT_EQ(framesShown(animation, 4), (std::vector<int>{0, 0, 1, 1}));
+}
+
+TEST(AnimationPlay, ARestartAfterTheLoopLimitGetsAllItsLoopsAgain) {
+    Animation animation(0, Animation::PlayLoop, 1);
+    animation.addFrame(0, 0);
+    animation.addFrame(0, 0);
+    animation.start();
+    framesShown(animation, 4);
+    ASSERT_EQ(animation.getState(), Animation::Stopped);
+    animation.start();
+    EXPECT_EQ(framesShown(animation, 6), (std::vector<int>{0, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(animation.getState(), Animation::Stopped);
 }
 
 TEST(AnimationPlay, PauseKeepsTheFrameAndStopRewinds) {

@@ -103,8 +103,7 @@ TEST(GameSpriteEngines, ASecondEngineOfAKindReplacesAndDeletesTheFirst) {
 
 // An engine that already has an owner is refused, whether that owner is another sprite or
 // the same one; the refused engine is neither deleted nor rebound.
-template <typename Engine, typename Set, typename Get>
-void expectRefusal(Set set, Get get) {
+template <typename Engine, typename Set, typename Get> void expectRefusal(Set set, Get get) {
     Log log;
     GameSprite owner, other;
     auto* bound = new Engine(log, "bound");
@@ -131,7 +130,8 @@ TEST(GameSpriteGeometry, PixelPositionsRoundTowardsMinusInfinity) {
         int32_t raw;
         int32_t pixel;
     };
-    for (const Case& c : {Case{-1, -1}, Case{-256, -1}, Case{-257, -2}, Case{255, 0}, Case{2560, 10}}) {
+    for (const Case& c :
+         {Case{-1, -1}, Case{-256, -1}, Case{-257, -2}, Case{255, 0}, Case{2560, 10}}) {
         GameSprite sprite;
         sprite.setRawX(c.raw);
         sprite.setRawY(c.raw);
@@ -162,7 +162,8 @@ SurfacePtr paint(Look look) {
     SurfacePtr picture = makePicture(4, 4, look == Look::Solid ? solid : magenta());
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {
-            const bool isSolid = (look == Look::LeftHalfClear && x >= 2) || (look == Look::RightHalfClear && x < 2) ||
+            const bool isSolid = (look == Look::LeftHalfClear && x >= 2) ||
+                                 (look == Look::RightHalfClear && x < 2) ||
                                  (look == Look::OnlyTopLeft && x == 0 && y == 0) ||
                                  (look == Look::OnlyBottomRight && x == 3 && y == 3);
             if (isSolid)
@@ -188,10 +189,14 @@ TEST(GameSpriteCollision, BoxesThenPixelsDecideAHitEitherWayRound) {
         {"common area clear in A", Look::RightHalfClear, Look::Solid, 102, 100, true, false},
         {"common area clear in B", Look::Solid, Look::LeftHalfClear, 102, 100, true, false},
         {"solid halves meeting", Look::LeftHalfClear, Look::RightHalfClear, 102, 100, true, true},
-        {"one common pixel at the intersection's corner", Look::OnlyBottomRight, Look::Solid, 102, 102, true, true},
-        {"solid pixels at opposite corners", Look::OnlyBottomRight, Look::OnlyTopLeft, 102, 102, true, false},
-        {"single-pixel intersection, both solid", Look::OnlyBottomRight, Look::OnlyTopLeft, 103, 103, true, true},
-        {"overlap from the upper left", Look::OnlyTopLeft, Look::OnlyBottomRight, 97, 97, true, true},
+        {"one common pixel at the intersection's corner", Look::OnlyBottomRight, Look::Solid, 102,
+         102, true, true},
+        {"solid pixels at opposite corners", Look::OnlyBottomRight, Look::OnlyTopLeft, 102, 102,
+         true, false},
+        {"single-pixel intersection, both solid", Look::OnlyBottomRight, Look::OnlyTopLeft, 103,
+         103, true, true},
+        {"overlap from the upper left", Look::OnlyTopLeft, Look::OnlyBottomRight, 97, 97, true,
+         true},
     };
     for (const CollisionCase& c : cases) {
         SurfacePtr pictureA = paint(c.a), pictureB = paint(c.b);

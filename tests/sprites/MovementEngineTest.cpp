@@ -99,7 +99,7 @@ TEST(CurveMovement, SwingsAroundTheMiddleOfThePlayfieldOnceEvery256Rows) {
         int sign;   // of this frame's sideways step; 2: not checked
     };
     const Checkpoint checkpoints[] = {
-        {0, 160, 2},   {10, -1, 1},  {32, -1, 1},  {50, -1, 1},   {64, 224, 2}, {80, -1, -1},
+        {0, 160, 2},    {10, -1, 1},   {32, -1, 1},  {50, -1, 1},  {64, 224, 2}, {80, -1, -1},
         {128, 160, -1}, {170, -1, -1}, {192, 96, 2}, {200, -1, 1}, {224, -1, 1}, {256, 160, 1},
     };
     for (const Checkpoint& checkpoint : checkpoints) {
@@ -111,7 +111,8 @@ TEST(CurveMovement, SwingsAroundTheMiddleOfThePlayfieldOnceEvery256Rows) {
         }
         const int step = curve->getVelocityX();
         if (checkpoint.sign != 2) {
-            EXPECT_EQ((step > 0) - (step < 0), checkpoint.sign) << "row " << checkpoint.row << ", step " << step;
+            EXPECT_EQ((step > 0) - (step < 0), checkpoint.sign)
+                << "row " << checkpoint.row << ", step " << step;
         }
     }
 }
@@ -128,8 +129,8 @@ TEST(BannerMovement, RisesHaltsAndLeavesThroughTheTop) {
         int32_t rawY;
     };
     const After checkpoints[] = {
-        {1, 240 * 256 - 760}, {95, kHalted}, {96, kHalted}, {97, kHalted + 8}, {98, kHalted + 8}, {99, kHalted},
-        {100, kHalted - 16},  {101, kHalted - 40},
+        {1, 240 * 256 - 760}, {95, kHalted}, {96, kHalted},       {97, kHalted + 8},
+        {98, kHalted + 8},    {99, kHalted}, {100, kHalted - 16}, {101, kHalted - 40},
     };
     int moves = 0;
     for (const After& after : checkpoints) {

@@ -58,7 +58,8 @@ TEST_F(RadialCannon, EachShotTurnsTwentyStepsFurtherWithoutRepeatingAfterATurn) 
     }
     ASSERT_EQ(enemyBullets()->size(), static_cast<std::size_t>(kShots));
     for (const Shot& shot : shots) {
-        MovementEngine* flight = enemyBullets()->at(static_cast<std::size_t>(shot.index))->getMovementEngine();
+        MovementEngine* flight =
+            enemyBullets()->at(static_cast<std::size_t>(shot.index))->getMovementEngine();
         EXPECT_EQ(flight->getVelocityX(), shot.velocityX) << "shot " << shot.index;
         EXPECT_EQ(flight->getVelocityY(), shot.velocityY) << "shot " << shot.index;
         EXPECT_EQ(flight->getAccelerationX(), 0);

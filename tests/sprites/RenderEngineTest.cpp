@@ -32,9 +32,9 @@ struct ClipCase {
 
 TEST(RenderEngineDrawing, ClippingLeavesExactlyThePlayfieldColumnsOfTheFootprint) {
     const ClipCase cases[] = {
-        {40, 30, true, 64, 69},   {240, 30, true, 240, 255}, {300, 30, true, 300, 299},
-        {100, 30, true, 100, 129}, {226, 30, true, 226, 255}, {34, 30, true, 64, 63},
-        {40, 30, false, 40, 69},  {240, 30, false, 240, 269}, {300, 30, false, 300, 319},
+        {40, 30, true, 64, 69},    {240, 30, true, 240, 255},  {300, 30, true, 300, 299},
+        {100, 30, true, 100, 129}, {226, 30, true, 226, 255},  {34, 30, true, 64, 63},
+        {40, 30, false, 40, 69},   {240, 30, false, 240, 269}, {300, 30, false, 300, 319},
     };
     SDL_Surface* display = openTestDisplay();
     const Uint32 white = rgb(255, 255, 255);
@@ -55,8 +55,8 @@ TEST(RenderEngineDrawing, ClippingLeavesExactlyThePlayfieldColumnsOfTheFootprint
             for (int row = kRow - 1; row <= kRow + kPictureHeight; ++row) {
                 const bool inRows = row >= kRow && row < kRow + kPictureHeight;
                 EXPECT_EQ(getPixel(display, column, row), inRows ? expected : white)
-                    << "sprite at x " << c.x << (c.clipped ? " clipped" : " unclipped") << ", screen column "
-                    << column << ", row " << row;
+                    << "sprite at x " << c.x << (c.clipped ? " clipped" : " unclipped")
+                    << ", screen column " << column << ", row " << row;
             }
         }
     }
@@ -133,7 +133,8 @@ TEST(BitmapRenderEngines, TheListEngineAlwaysDrawsUnclipped) {
     bool notWhiteLeftOfPlayfield = false;
     for (int x = 0; x < 54; ++x)
         notWhiteLeftOfPlayfield |= getPixel(picture, x, 0) != white;
-    ASSERT_TRUE(notWhiteLeftOfPlayfield) << "the picture must show where it lands outside the playfield";
+    ASSERT_TRUE(notWhiteLeftOfPlayfield)
+        << "the picture must show where it lands outside the playfield";
     SDL_FillRect(display, nullptr, white);
 
     BitmapListRenderEngine* list = new BitmapListRenderEngine;

@@ -14,13 +14,16 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-inline Uint32 magenta() { return rgb(255, 0, 255); }
+inline Uint32 magenta() {
+    return rgb(255, 0, 255);
+}
 
 // A picture of w x h pixels filled with one display pixel value, keyed on magenta.
 inline SurfacePtr makePicture(int w, int h, Uint32 fill) {
     SDL_PixelFormat* format = openTestDisplay()->format;
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask,
-                                                format->Gmask, format->Bmask, format->Amask);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask,
+                             format->Gmask, format->Bmask, format->Amask);
     SDL_FillRect(surface, nullptr, fill);
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY, magenta());
     return SurfacePtr(surface);
@@ -30,7 +33,8 @@ inline SurfacePtr makePicture(int w, int h, Uint32 fill) {
 // box larger than its picture, as a sprite whose box outgrows its bitmap would.
 class PictureRenderEngine : public RenderEngine {
   public:
-    explicit PictureRenderEngine(SDL_Surface* picture, int claimedWidth = -1, int claimedHeight = -1)
+    explicit PictureRenderEngine(SDL_Surface* picture, int claimedWidth = -1,
+                                 int claimedHeight = -1)
         : picture(picture), claimedWidth(claimedWidth), claimedHeight(claimedHeight) {}
     bool draw() override { return drawSurface(picture); }
     SDL_Surface* getSurface() override { return picture; }

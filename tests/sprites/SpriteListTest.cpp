@@ -12,7 +12,8 @@ using Log = std::vector<std::string>;
 // update or to add another sprite to its list while it is updated.
 class Scripted : public GameSprite {
   public:
-    Scripted(Log& log, std::string name, bool finishes = false) : log(log), name(std::move(name)), finishes(finishes) {}
+    Scripted(Log& log, std::string name, bool finishes = false)
+        : log(log), name(std::move(name)), finishes(finishes) {}
     ~Scripted() override { log.push_back("delete " + name); }
     bool update() override {
         log.push_back(name);

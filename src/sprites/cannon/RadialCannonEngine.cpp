@@ -29,8 +29,10 @@ bool RadialCannonEngine::fire() {
     const uint32_t ownerHalfHeight = static_cast<uint32_t>(owner->getHeight()) >> 1;
     const uint32_t bulletHalfWidth = static_cast<uint32_t>(bullet->getWidth()) >> 1;
     const uint32_t bulletHalfHeight = static_cast<uint32_t>(bullet->getHeight()) >> 1;
-    bullet->setX(owner->getX() + static_cast<int32_t>(ownerHalfWidth) - static_cast<int32_t>(bulletHalfWidth));
-    bullet->setY(owner->getY() + static_cast<int32_t>(ownerHalfHeight) - static_cast<int32_t>(bulletHalfHeight));
+    bullet->setX(owner->getX() + static_cast<int32_t>(ownerHalfWidth) -
+                 static_cast<int32_t>(bulletHalfWidth));
+    bullet->setY(owner->getY() + static_cast<int32_t>(ownerHalfHeight) -
+                 static_cast<int32_t>(bulletHalfHeight));
 
     const int16_t aim = static_cast<int16_t>(angle);
     MovementEngine* flight = bullet->getMovementEngine();

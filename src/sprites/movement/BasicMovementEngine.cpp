@@ -4,7 +4,8 @@
 #include "sprites/GameSprite.h"
 #include "sprites/Playfield.h"
 
-BasicMovementEngine::BasicMovementEngine(int velocityX, int velocityY, int accelerationX, int accelerationY) {
+BasicMovementEngine::BasicMovementEngine(int velocityX, int velocityY, int accelerationX,
+                                         int accelerationY) {
     this->velocityX = velocityX;
     this->velocityY = velocityY;
     this->accelerationX = accelerationX;

@@ -8,14 +8,16 @@
 
 namespace {
 
-constexpr int32_t kDescentSpeed = kRawPerPixel;           // one pixel per frame downwards
-constexpr int32_t kCurveCentre = pixelToRaw(160);         // middle of the playfield
-constexpr int32_t kSwingScale = 64;                       // a sine of 256 swings 64 pixels
-constexpr int kAnglePerPixel = 2;                         // one full swing per 256 pixels down
+constexpr int32_t kDescentSpeed = kRawPerPixel;   // one pixel per frame downwards
+constexpr int32_t kCurveCentre = pixelToRaw(160); // middle of the playfield
+constexpr int32_t kSwingScale = 64;               // a sine of 256 swings 64 pixels
+constexpr int kAnglePerPixel = 2;                 // one full swing per 256 pixels down
 
 } // namespace
 
-LeftRightCurveMovementEngine::LeftRightCurveMovementEngine() { velocityY = kDescentSpeed; }
+LeftRightCurveMovementEngine::LeftRightCurveMovementEngine() {
+    velocityY = kDescentSpeed;
+}
 
 // The column follows from the row alone, so the first move puts the sprite on the curve
 // wherever it started. velocityX keeps this frame's sideways step for the tilt pictures.

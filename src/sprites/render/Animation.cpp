@@ -6,7 +6,9 @@ Animation::Animation(uint8_t delay, Mode mode, uint16_t maxLoops)
     : delay(delay), countdown(delay), maxLoops(maxLoops), mode(mode) {}
 
 // The surface is looked up here, once, so drawing never asks the bank.
-void Animation::addFrame(int bitmapIndex, uint8_t duration) { frames.push_back({surfaceOf(bitmapIndex), duration}); }
+void Animation::addFrame(int bitmapIndex, uint8_t duration) {
+    frames.push_back({surfaceOf(bitmapIndex), duration});
+}
 
 // A paused animation resumes on the frame it showed, but that frame gets its full time again.
 void Animation::start() {
@@ -37,7 +39,8 @@ void Animation::tick() {
         --countdown;
         return;
     }
-    const bool atEnd = (direction > 0 && current + 1 >= frameCount()) || (direction < 0 && current == 0);
+    const bool atEnd =
+        (direction > 0 && current + 1 >= frameCount()) || (direction < 0 && current == 0);
     if (atEnd) {
         wrap();
         return;
@@ -46,7 +49,9 @@ void Animation::tick() {
     armCurrentFrame();
 }
 
-SDL_Surface* Animation::currentSurface() const { return current < frames.size() ? frames[current].surface : nullptr; }
+SDL_Surface* Animation::currentSurface() const {
+    return current < frames.size() ? frames[current].surface : nullptr;
+}
 
 // Called at the end of the sequence. A limit of N loops plays the sequence N + 1 times.
 bool Animation::wrap() {

@@ -6,9 +6,12 @@ constexpr uint8_t kDefaultDelay = 1;
 
 } // namespace
 
-AnimationRenderEngine::AnimationRenderEngine() : animation(new Animation(kDefaultDelay, Animation::PlayLoop, 0)) {}
+AnimationRenderEngine::AnimationRenderEngine()
+    : animation(new Animation(kDefaultDelay, Animation::PlayLoop, 0)) {}
 
-AnimationRenderEngine::~AnimationRenderEngine() { delete animation; }
+AnimationRenderEngine::~AnimationRenderEngine() {
+    delete animation;
+}
 
 // The animation advances only after a successful blit, so it plays only while it is seen.
 bool AnimationRenderEngine::draw() {
@@ -20,7 +23,9 @@ bool AnimationRenderEngine::draw() {
     return true;
 }
 
-SDL_Surface* AnimationRenderEngine::getSurface() { return animation->currentSurface(); }
+SDL_Surface* AnimationRenderEngine::getSurface() {
+    return animation->currentSurface();
+}
 
 int AnimationRenderEngine::getWidth() {
     SDL_Surface* surface = animation->currentSurface();

@@ -17,7 +17,9 @@ bool BitmapListRenderEngine::draw() {
     return true;
 }
 
-SDL_Surface* BitmapListRenderEngine::getSurface() { return surfaces.empty() ? nullptr : surfaces[selected]; }
+SDL_Surface* BitmapListRenderEngine::getSurface() {
+    return surfaces.empty() ? nullptr : surfaces[selected];
+}
 
 int BitmapListRenderEngine::getWidth() {
     SDL_Surface* surface = getSurface();
@@ -29,7 +31,9 @@ int BitmapListRenderEngine::getHeight() {
     return surface ? surface->h : 0;
 }
 
-void BitmapListRenderEngine::addBitmap(int index) { surfaces.push_back(surfaceOf(index)); }
+void BitmapListRenderEngine::addBitmap(int index) {
+    surfaces.push_back(surfaceOf(index));
+}
 
 void BitmapListRenderEngine::selectBitmap(uint32_t index) {
     if (index < surfaces.size())

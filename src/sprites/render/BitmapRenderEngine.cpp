@@ -2,11 +2,19 @@
 
 #include "shell/BitmapBank.h"
 
-bool BitmapRenderEngine::draw() { return drawSurface(surface); }
+bool BitmapRenderEngine::draw() {
+    return drawSurface(surface);
+}
 
 // No picture yet: no size. The collision test treats such a sprite as never hit.
-int BitmapRenderEngine::getWidth() { return surface ? surface->w : 0; }
+int BitmapRenderEngine::getWidth() {
+    return surface ? surface->w : 0;
+}
 
-int BitmapRenderEngine::getHeight() { return surface ? surface->h : 0; }
+int BitmapRenderEngine::getHeight() {
+    return surface ? surface->h : 0;
+}
 
-void BitmapRenderEngine::setBitmap(int index) { surface = surfaceOf(index); }
+void BitmapRenderEngine::setBitmap(int index) {
+    surface = surfaceOf(index);
+}
