@@ -53,7 +53,7 @@ std::vector<double> enemyShot() {
 }
 
 std::vector<double> explosion() {
-    std::vector<double> out(samplesFor(0.95));
+    std::vector<double> out(samplesFor(1.3)); // long enough for the rumble to die away
     Prng noise(0xb00a);
     LowPass crackle{0.35}, roar{0.06};
     double rumblePhase = 0.0;
