@@ -20,6 +20,9 @@ class WorldTest : public testing::Test {
         static bool soundsLoaded = false; // the mixer opens once per process, as in the game
         if (!soundsLoaded) {
             loadSounds();
+            // The mixer's thread must stop before the process unwinds, or it may still be
+            // mixing while the libraries are torn down.
+            std::atexit(freeSounds);
             soundsLoaded = true;
         }
         recolourAll(grey());
