@@ -1,8 +1,9 @@
 #include "ScreenShot.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 constexpr int kPlayfieldLeft = 64;
@@ -17,16 +18,56 @@ void putBigEndian(std::vector<unsigned char>& out, uint32_t value) {
         out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
+uint32_t crc32Of(const unsigned char* data, std::size_t size) {
+    uint32_t crc = 0xffffffffu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+uint32_t adler32Of(const std::vector<unsigned char>& data) {
+    constexpr uint32_t kModulus = 65521;
+    uint32_t a = 1, b = 0;
+    for (unsigned char byte : data) {
+        a = (a + byte) % kModulus;
+        b = (b + a) % kModulus;
+    }
+    return (b << 16) | a;
+}
+
+// A zlib stream of stored (uncompressed) blocks: bigger files, but no library needed.
+std::vector<unsigned char> storedZlib(const std::vector<unsigned char>& raw) {
+    constexpr std::size_t kLargestBlock = 65535;
+    std::vector<unsigned char> out = {0x78, 0x01};
+    std::size_t offset = 0;
+    do {
+        const std::size_t length = std::min(kLargestBlock, raw.size() - offset);
+        const bool last = offset + length == raw.size();
+        out.push_back(last ? 1 : 0);
+        out.push_back(static_cast<unsigned char>(length & 0xff));
+        out.push_back(static_cast<unsigned char>(length >> 8));
+        out.push_back(static_cast<unsigned char>(~length & 0xff));
+        out.push_back(static_cast<unsigned char>((~length >> 8) & 0xff));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
+                   raw.begin() + static_cast<std::ptrdiff_t>(offset + length));
+        offset += length;
+    } while (offset < raw.size());
+    putBigEndian(out, adler32Of(raw));
+    return out;
+}
+
 void putChunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data) {
     putBigEndian(png, static_cast<uint32_t>(data.size()));
     const std::size_t typeStart = png.size();
     png.insert(png.end(), type, type + 4);
     png.insert(png.end(), data.begin(), data.end());
-    const uLong crc = crc32(0, png.data() + typeStart, static_cast<uInt>(png.size() - typeStart));
-    putBigEndian(png, static_cast<uint32_t>(crc));
+    putBigEndian(png, crc32Of(png.data() + typeStart, png.size() - typeStart));
 }
 
-// 8-bit RGB, no filtering: small enough for 320x240 and needs nothing but zlib.
+// 8-bit RGB without filtering or compression: plain, and ImageMagick shrinks it anyway.
 bool savePng(SDL_Surface* surface, const std::string& path) {
     std::vector<unsigned char> raw;
     raw.reserve(static_cast<std::size_t>(surface->h) * (1 + 3 * surface->w));
@@ -42,12 +83,6 @@ bool savePng(SDL_Surface* surface, const std::string& path) {
     }
     SDL_UnlockSurface(surface);
 
-    std::vector<unsigned char> packed(compressBound(static_cast<uLong>(raw.size())));
-    uLongf packedSize = static_cast<uLongf>(packed.size());
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
-        return false;
-    packed.resize(packedSize);
-
     std::vector<unsigned char> header;
     putBigEndian(header, static_cast<uint32_t>(surface->w));
     putBigEndian(header, static_cast<uint32_t>(surface->h));
@@ -55,7 +90,7 @@ bool savePng(SDL_Surface* surface, const std::string& path) {
 
     std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     putChunk(png, "IHDR", header);
-    putChunk(png, "IDAT", packed);
+    putChunk(png, "IDAT", storedZlib(raw));
     putChunk(png, "IEND", {});
 
     FILE* file = std::fopen(path.c_str(), "wb");

@@ -2,6 +2,7 @@
 // what came out: screen digests, screenshots and a one-line summary. The golden replays,
 // the preview animation and the frame-cost measurements are all made with it.
 #include "ButtonScript.h"
+#include "GameEvents.h"
 #include "HeadlessGame.h"
 #include "ReplayOutput.h"
 #include "ScreenDigest.h"
@@ -31,6 +32,7 @@ constexpr const char* kUsage =
     "  --shot FRAMES:PATH     save the whole screen after FRAMES (F or F-L/STEP) as .png or\n"
     "                         .bmp; a %d in PATH becomes the frame number\n"
     "  --playfield-shot FRAMES:PATH   the same, playfield columns 64..255 only\n"
+    "  --events               report missions, UFOs, power-ups, lives and game over\n"
     "  --check FILE           compare the output with FILE instead of printing it\n";
 
 struct ShotRequest {
@@ -66,6 +68,7 @@ struct Options {
     std::string expected;
     int64_t frameLimit = -1;
     int64_t digestEvery = 0;
+    bool events = false;
     std::vector<ShotRequest> shots;
 };
 
@@ -117,6 +120,8 @@ bool readOptions(int argc, char** argv, Options& options) {
         } else if (option == "--digest-every" && hasValue) {
             if (!readCount(argv[++i], options.digestEvery) || options.digestEvery == 0)
                 return false;
+        } else if (option == "--events") {
+            options.events = true;
         } else if (option == "--data" && hasValue) {
             options.dataFolder = argv[++i];
         } else if (option == "--check" && hasValue) {
@@ -181,8 +186,16 @@ int main(int argc, char** argv) {
         return kStartupFailed;
     game.startGame();
     bool shotsSaved = true;
+    GameEvents events;
+    std::vector<std::string> eventLines;
     for (int64_t frame = 0; options.frameLimit < 0 || frame < options.frameLimit; ++frame) {
         const bool running = game.runFrame(script.heldAt(frame), frame == script.quitFrame());
+        if (options.events) {
+            eventLines.clear();
+            events.observe(frame, eventLines);
+            for (const std::string& line : eventLines)
+                output.add(line);
+        }
         if (options.digestEvery > 0 && frame % options.digestEvery == 0)
             output.add("frame " + std::to_string(frame) + " digest " + digestText(screenDigest(getDisplay())));
         for (const ShotRequest& shot : options.shots)

@@ -1,6 +1,7 @@
 // rotorstorm-soak: a million frames of restless play, game after game, meant for the
-// sanitized build. After every frame the pools must be within their bounds; once the first
-// game is over and torn down, the heap must not grow any more.
+// sanitized build. After every frame the pools must be within their bounds; once a first
+// game has been through the four missions and torn down, the heap must not grow any more.
+#include "Autopilot.h"
 #include "HeadlessGame.h"
 #include "HeapUsage.h"
 #include "RandomButtons.h"
@@ -10,6 +11,8 @@
 #include "game/Level.h"
 #include "game/ParticleList.h"
 #include "game/Score.h"
+#include "shell/BitmapBank.h"
+#include "shell/Screen.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,6 +27,12 @@ constexpr uint32_t kDefaultSeed = 1;
 // The game itself goes on after game over until the player quits; the soak watches the
 // game-over screen this long (the banner's flight and the last debris) and starts a new game.
 constexpr int64_t kFramesAfterGameOver = 300;
+// Random play seldom gets past the rocket waves, so the first game and every fourth after it
+// the autopilot flies the four missions and into the next, with the UFO, its power-up and
+// the planes, and random play takes over from there.
+constexpr int64_t kPilotedEvery = 4;
+constexpr int64_t kPilotedFrames = 7000;
+constexpr int32_t kMissions = 4;
 constexpr std::size_t kMostParticles = 200;
 constexpr std::size_t kClouds = 8;
 
@@ -57,7 +66,7 @@ bool poolsWithinBounds(const Totals& totals) {
     if (particleCount <= kMostParticles && cloudCount == kClouds)
         return true;
     std::fprintf(stderr, "rotorstorm-soak: game %lld frame %lld: %zu particles, %zu clouds\n",
-                 static_cast<long long>(totals.games), static_cast<long long>(totals.frames), particleCount,
+                 static_cast<long long>(totals.games + 1), static_cast<long long>(totals.frames), particleCount,
                  cloudCount);
     return false;
 }
@@ -66,12 +75,16 @@ bool poolsWithinBounds(const Totals& totals) {
 bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget, Totals& totals) {
     resetScore();
     game.startGame();
+    const bool piloted = totals.games % kPilotedEvery == 0;
+    Autopilot pilot;
+    int64_t frameInGame = 0;
     int64_t framesAfterGameOver = 0;
     int32_t missionPasses = 1;
     int32_t mission = level()->getMission();
     bool healthy = true;
     while (healthy && totals.frames < frameBudget && framesAfterGameOver < kFramesAfterGameOver) {
-        game.runFrame(player.next());
+        game.runFrame(piloted && frameInGame < kPilotedFrames ? pilot.choose() : player.next());
+        ++frameInGame;
         ++totals.frames;
         if (isPaused())
             ++framesAfterGameOver;
@@ -88,25 +101,37 @@ bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget,
     game.endGame();
     return healthy;
 }
+// SDL keeps a small blit map on each picture, made the first time the picture is drawn. A
+// game may first show a picture (a rare power-up, say) long after the first cycle, so every
+// picture is drawn once before the soak starts and that one-off cost stays out of the count.
+void drawEveryPictureOnce() {
+    for (int index = 0; index < kBitmapCount; ++index)
+        SDL_BlitSurface(surfaceOf(index), nullptr, getDisplay(), nullptr);
+}
 } // namespace
 
 int main(int argc, char** argv) {
     int64_t frameBudget = kDefaultFrames;
     uint32_t seed = kDefaultSeed;
     std::string dataFolder = ownFolder();
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool verbose = false;
+    bool understood = true;
+    for (int i = 1; i < argc && understood; ++i) {
         const std::string option = argv[i];
-        if (option == "--frames")
-            frameBudget = std::atoll(argv[i + 1]);
-        else if (option == "--seed")
-            seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (option == "--data")
-            dataFolder = argv[i + 1];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--frames" && hasValue)
+            frameBudget = std::atoll(argv[++i]);
+        else if (option == "--seed" && hasValue)
+            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (option == "--data" && hasValue)
+            dataFolder = argv[++i];
+        else if (option == "--verbose")
+            verbose = true;
         else
-            frameBudget = -1;
+            understood = false;
     }
-    if (frameBudget <= 0 || argc % 2 == 0) {
-        std::fputs("usage: rotorstorm-soak [--frames N] [--seed S] [--data DIR]\n", stderr);
+    if (!understood || frameBudget <= 0) {
+        std::fputs("usage: rotorstorm-soak [--frames N] [--seed S] [--data DIR] [--verbose]\n", stderr);
         return kUsageError;
     }
     if (chdir(dataFolder.c_str()) != 0) {
@@ -117,27 +142,39 @@ int main(int argc, char** argv) {
     HeadlessGame game;
     if (!game.open())
         return kStartupFailed;
+    drawEveryPictureOnce();
     RandomButtons player(seed);
     Totals totals;
-    std::size_t heapAfterFirstGame = 0;
+    // Printing once before measuring anything gives stdout its buffer for good.
+    std::printf("soak: %lld frames, seed %u\n", static_cast<long long>(frameBudget), seed);
+    std::fflush(stdout);
+    std::size_t heapAfterFirstCycle = 0;
     bool healthy = true;
     while (healthy && totals.frames < frameBudget) {
         healthy = playOneGame(game, player, frameBudget, totals);
         if (totals.games == 1)
-            heapAfterFirstGame = heapInUse();
+            heapAfterFirstCycle = heapInUse();
+        if (verbose)
+            std::printf("game %lld over after frame %lld; heap in use %zu bytes\n",
+                        static_cast<long long>(totals.games), static_cast<long long>(totals.frames), heapInUse());
     }
     const std::size_t heapAtEnd = heapInUse();
     game.close();
 
-    std::printf("soak: %lld frames in %lld games, seed %u; furthest mission pass %d, top score %u, "
-                "at most %zu particles\n",
-                static_cast<long long>(totals.frames), static_cast<long long>(totals.games), seed,
+    std::printf("soak: %lld frames in %lld games; furthest mission pass %d, top score %u, at most "
+                "%zu particles\n",
+                static_cast<long long>(totals.frames), static_cast<long long>(totals.games),
                 totals.furthestMission, totals.topScore, totals.mostParticles);
-    std::printf("heap in use between games: %zu bytes after the first, %zu after the last\n",
-                heapAfterFirstGame, heapAtEnd);
-    if (heapAtEnd > heapAfterFirstGame) {
-        std::fprintf(stderr, "rotorstorm-soak: the heap grew by %zu bytes after the first game\n",
-                     heapAtEnd - heapAfterFirstGame);
+    std::printf("heap in use between games: %zu bytes after the first cycle of missions, %zu after "
+                "the last game\n",
+                heapAfterFirstCycle, heapAtEnd);
+    std::fflush(stdout);
+    if (totals.furthestMission <= kMissions) {
+        std::fputs("rotorstorm-soak: no game got through the four missions\n", stderr);
+        healthy = false;
+    } else if (heapAtEnd > heapAfterFirstCycle) {
+        std::fprintf(stderr, "rotorstorm-soak: the heap grew by %zu bytes after the first cycle\n",
+                     heapAtEnd - heapAfterFirstCycle);
         healthy = false;
     }
     return healthy ? kOk : kFault;
