@@ -28,15 +28,15 @@ struct Colour {
 
 Colour colourAt(SDL_Surface* s, int x, int y) {
     Uint32 value = 0;
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    const Uint8* p =
+        static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     std::memcpy(&value, p, s->format->BytesPerPixel);
     Colour c{};
     SDL_GetRGB(value, s->format, &c.r, &c.g, &c.b);
     return c;
 }
 
-template <typename Visit>
-void forEachPixel(SDL_Surface* s, Visit visit) {
+template <typename Visit> void forEachPixel(SDL_Surface* s, Visit visit) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x)
@@ -44,11 +44,15 @@ void forEachPixel(SDL_Surface* s, Visit visit) {
     SDL_UnlockSurface(s);
 }
 
-bool isMagenta(Colour c) { return c.r == 255 && c.g == 0 && c.b == 255; }
-bool isTintGrey(Colour c) { return c.r == 172 && c.g == 172 && c.b == 172; }
+bool isMagenta(Colour c) {
+    return c.r == 255 && c.g == 0 && c.b == 255;
+}
+bool isTintGrey(Colour c) {
+    return c.r == 172 && c.g == 172 && c.b == 172;
+}
 
 class GeneratedPictures : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { loadTestBitmaps(); }
     static SDL_Surface* bank(int index) { return surfaceOf(index); }
 };
@@ -107,7 +111,8 @@ TEST_F(GeneratedPictures, SizesFitTheScreenLayout) {
 // same 16-bit value as the grey or as a mission colour would change colour by accident.
 TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
     SDL_PixelFormat* display = openTestDisplay()->format;
-    const Uint32 protectedValues[] = {rgb(172, 172, 172), rgb(250, 252, 96), rgb(51, 165, 51), rgb(33, 134, 255)};
+    const Uint32 protectedValues[] = {rgb(172, 172, 172), rgb(250, 252, 96), rgb(51, 165, 51),
+                                      rgb(33, 134, 255)};
     for (int i = 0; i < kBitmapCount; ++i) {
         SCOPED_TRACE(kBitmapFiles[i].path);
         SurfacePtr raw = loadRaw(i);
@@ -119,8 +124,8 @@ TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
             const Uint32 value = SDL_MapRGB(display, c.r, c.g, c.b);
             for (Uint32 p : protectedValues)
                 if (value == p && ++strays == 1)
-                    ADD_FAILURE() << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ") at " << x << ","
-                                  << y;
+                    ADD_FAILURE() << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b)
+                                  << ") at " << x << "," << y;
         });
         EXPECT_EQ(strays, 0);
     }
@@ -128,7 +133,8 @@ TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
 
 TEST_F(GeneratedPictures, MissionColouredPartsCarryTheTint) {
     // Panel frames, rotor tips, enemy markings and banner rims change colour each mission.
-    const int tinted[] = {0, 1, 2, 3, 4, kBackground, 6, 11, 12, 15, 16, 23, 26, 27, 28, 29, 30, 31, 45, 48, 59};
+    const int tinted[] = {0,  1,  2,  3,  4,  kBackground, 6,  11, 12, 15, 16,
+                          23, 26, 27, 28, 29, 30,          31, 45, 48, 59};
     const Uint32 tint = rgb(172, 172, 172);
     for (int i : tinted) {
         SDL_Surface* s = bank(i);

@@ -28,7 +28,8 @@ Wav readWav(const char* path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<char> b{std::istreambuf_iterator<char>(in), {}};
     Wav wav;
-    if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE")
+    if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" ||
+        std::string(b.data() + 8, 4) != "WAVE")
         return wav;
     for (std::size_t at = 12; at + 8 <= b.size();) {
         const std::string id(b.data() + at, 4);
@@ -39,7 +40,8 @@ Wav readWav(const char* path) {
             wav.bits = std::uint8_t(b[at + 22]) | std::uint8_t(b[at + 23]) << 8;
         } else if (id == "data") {
             for (std::size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < b.size(); i += 2)
-                wav.samples.push_back(static_cast<std::int16_t>(std::uint8_t(b[i]) | std::uint8_t(b[i + 1]) << 8));
+                wav.samples.push_back(
+                    static_cast<std::int16_t>(std::uint8_t(b[i]) | std::uint8_t(b[i + 1]) << 8));
         }
         at += 8 + size + (size & 1);
     }

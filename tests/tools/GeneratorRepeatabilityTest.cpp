@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -23,7 +23,8 @@ std::vector<char> bytesOf(const fs::path& path) {
 }
 
 fs::path generateInto(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("rotorstorm-artgen-" + name + "-" + std::to_string(getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("rotorstorm-artgen-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(folder);
     const std::string command = "./rotorstorm-artgen --out " + folder.string();
     EXPECT_EQ(std::system(command.c_str()), 0) << command;

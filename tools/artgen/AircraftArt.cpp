@@ -17,11 +17,16 @@ struct PoseShape {
 
 PoseShape shapeOf(ChopperPose pose) {
     switch (pose) {
-    case ChopperPose::TiltLeft: return {-1, 0};
-    case ChopperPose::TiltRight: return {1, 0};
-    case ChopperPose::TiltForward: return {0, -1};
-    case ChopperPose::TiltBack: return {0, 1};
-    default: return {0, 0};
+    case ChopperPose::TiltLeft:
+        return {-1, 0};
+    case ChopperPose::TiltRight:
+        return {1, 0};
+    case ChopperPose::TiltForward:
+        return {0, -1};
+    case ChopperPose::TiltBack:
+        return {0, 1};
+    default:
+        return {0, 0};
     }
 }
 
@@ -45,12 +50,14 @@ Canvas drawChopper(ChopperPose pose) {
     const int mid = 13; // first column right of the hull's centre line
 
     // Skids, mostly hidden under the hull and the stub wings.
-    const int skidTop = 5 - (s.pitch > 0 ? 1 : 0), skidLength = 12 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 1 : 0);
+    const int skidTop = 5 - (s.pitch > 0 ? 1 : 0),
+              skidLength = 12 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 1 : 0);
     c.fillRect(mid - 7 + (s.roll > 0 ? 1 : 0), skidTop, 1, skidLength, kSteel3);
     c.fillRect(mid + 6 - (s.roll < 0 ? 1 : 0), skidTop, 1, skidLength, kSteel3);
 
     // Stub wings: the one that dips in a roll looks shorter and falls into shadow.
-    const int leftTip = s.roll < 0 ? mid - 10 : mid - 12, rightTip = s.roll > 0 ? mid + 9 : mid + 11;
+    const int leftTip = s.roll < 0 ? mid - 10 : mid - 12,
+              rightTip = s.roll > 0 ? mid + 9 : mid + 11;
     const Rgb leftWing = s.roll < 0 ? kSteel1 : (s.roll > 0 ? kSteel4 : kSteel2);
     const Rgb rightWing = s.roll > 0 ? kSteel1 : (s.roll < 0 ? kSteel4 : kSteel2);
     const int wingY = 10 + (s.pitch < 0 ? 1 : 0) - (s.pitch > 0 ? 1 : 0);
@@ -71,7 +78,8 @@ Canvas drawChopper(ChopperPose pose) {
 
     // Hull, lit from the upper left. A roll turns the top of the hull towards the dipping
     // side and shows the other flank in shadow.
-    const double hullTop = 1.0 + (s.pitch < 0 ? 1.0 : 0), hullBottom = 18.0 - (s.pitch > 0 ? 1.0 : 0);
+    const double hullTop = 1.0 + (s.pitch < 0 ? 1.0 : 0),
+                 hullBottom = 18.0 - (s.pitch > 0 ? 1.0 : 0);
     const double cy = (hullTop + hullBottom) / 2.0, ry = (hullBottom - hullTop) / 2.0;
     c.fillEllipse(mid, cy, 5.0, ry, s.roll != 0 ? kOlive0 : kOlive1);
     c.fillEllipse(mid + s.roll * 1.5, cy, 4.0, ry - 0.5, kOlive1);
@@ -91,7 +99,8 @@ Canvas drawChopper(ChopperPose pose) {
     const int gx = mid + s.roll;
     for (int row = 0; row < glassRows; ++row) {
         const int half = row == 0 ? 1 : 2;
-        c.fillRect(gx - half, glassTop + row, 2 * half, 1, row == glassRows / 2 ? kGlass0 : kGlass1);
+        c.fillRect(gx - half, glassTop + row, 2 * half, 1,
+                   row == glassRows / 2 ? kGlass0 : kGlass1);
     }
     c.set(gx - 1, glassTop, kGlass2);
     c.set(gx - 2, glassTop + 1, kGlass3);
@@ -222,7 +231,8 @@ Canvas drawUfo(int frame) {
     for (int lamp = 0; lamp < kLamps; ++lamp) {
         const int x = 3 + lamp * 7 / 2;
         const double across = (x + 1 - cx) / 14.5;
-        const int y = static_cast<int>(std::floor(12.0 + 2.5 * std::sqrt(std::max(0.0, 1.0 - across * across))));
+        const int y = static_cast<int>(
+            std::floor(12.0 + 2.5 * std::sqrt(std::max(0.0, 1.0 - across * across))));
         const bool lit = lamp == frame, glowing = lamp == (frame + kLamps - 1) % kLamps;
         const Rgb face = lit ? kWhite : (glowing ? kFire3 : kTint);
         c.fillRect(x, y, 2, 1, face);

@@ -7,7 +7,8 @@
 
 Canvas::Canvas(int width, int height, Rgb fill)
     : width_(width), height_(height),
-      surface_(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0x0000ff, 0x00ff00, 0xff0000, 0)) {
+      surface_(
+          SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0x0000ff, 0x00ff00, 0xff0000, 0)) {
     if (!surface_)
         std::abort();
     fillRect(0, 0, width, height, fill);
@@ -19,7 +20,8 @@ Canvas::~Canvas() {
 }
 
 Canvas::Canvas(Canvas&& other) noexcept
-    : width_(other.width_), height_(other.height_), surface_(std::exchange(other.surface_, nullptr)) {}
+    : width_(other.width_), height_(other.height_),
+      surface_(std::exchange(other.surface_, nullptr)) {}
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
     if (this != &other) {
@@ -106,10 +108,11 @@ void Canvas::outline(Rgb colour, bool corners) {
         for (int x = 0; x < width_; ++x) {
             if (!isKey(x, y))
                 continue;
-            bool touches = !isKey(x - 1, y) || !isKey(x + 1, y) || !isKey(x, y - 1) || !isKey(x, y + 1);
+            bool touches =
+                !isKey(x - 1, y) || !isKey(x + 1, y) || !isKey(x, y - 1) || !isKey(x, y + 1);
             if (corners)
-                touches = touches || !isKey(x - 1, y - 1) || !isKey(x + 1, y - 1) || !isKey(x - 1, y + 1) ||
-                          !isKey(x + 1, y + 1);
+                touches = touches || !isKey(x - 1, y - 1) || !isKey(x + 1, y - 1) ||
+                          !isKey(x - 1, y + 1) || !isKey(x + 1, y + 1);
             if (touches)
                 edge.emplace_back(x, y);
         }
@@ -141,4 +144,6 @@ Canvas Canvas::mirrored() const {
     return out;
 }
 
-bool Canvas::save(const std::string& path) const { return SDL_SaveBMP(surface_, path.c_str()) == 0; }
+bool Canvas::save(const std::string& path) const {
+    return SDL_SaveBMP(surface_, path.c_str()) == 0;
+}

@@ -7,7 +7,7 @@
 #include <string>
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, Rgb fill = kKey);
     ~Canvas();
     Canvas(Canvas&& other) noexcept;
@@ -40,7 +40,7 @@ public:
     bool save(const std::string& path) const;
     SDL_Surface* surface() const { return surface_; }
 
-private:
+  private:
     int width_;
     int height_;
     SDL_Surface* surface_;

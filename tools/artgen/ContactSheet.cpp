@@ -15,7 +15,9 @@ constexpr Rgb kCheckA{236, 236, 240};
 constexpr Rgb kCheckB{214, 216, 224};
 
 // Small sprites are doubled so their pixels can be judged; the two screens are shrunk.
-int scaleFor(const Canvas& p) { return std::max(p.width(), p.height()) <= kCell / 2 ? 2 : 1; }
+int scaleFor(const Canvas& p) {
+    return std::max(p.width(), p.height()) <= kCell / 2 ? 2 : 1;
+}
 
 Canvas shrink(const Canvas& p, int factor) {
     Canvas out(p.width() / factor, p.height() / factor);

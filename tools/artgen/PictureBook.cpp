@@ -9,7 +9,9 @@ namespace art {
 namespace {
 
 // The game compares pixels after converting them to its 16-bit 5-6-5 display.
-int to565(Rgb c) { return (c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3); }
+int to565(Rgb c) {
+    return (c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3);
+}
 
 std::string describe(Rgb c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
@@ -18,8 +20,9 @@ std::string describe(Rgb c) {
 } // namespace
 
 Canvas drawPicture(int index) {
-    static const ChopperPose kPoses[5] = {ChopperPose::Centre, ChopperPose::TiltLeft, ChopperPose::TiltRight,
-                                          ChopperPose::TiltForward, ChopperPose::TiltBack};
+    static const ChopperPose kPoses[5] = {ChopperPose::Centre, ChopperPose::TiltLeft,
+                                          ChopperPose::TiltRight, ChopperPose::TiltForward,
+                                          ChopperPose::TiltBack};
     static const Bank kBanks[3] = {Bank::Level, Bank::Left, Bank::Right};
     static const char* const kMissions[4] = {"MISSION 1", "MISSION 2", "MISSION 3", "MISSION 4"};
     if (index <= 4)

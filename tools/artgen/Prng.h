@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class Prng {
-public:
+  public:
     explicit Prng(std::uint32_t seed) : state_(seed ? seed : 1) {}
     std::uint32_t next() {
         state_ ^= state_ << 13;
@@ -14,6 +14,6 @@ public:
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
     double unit() { return (next() & 0xffffff) / double(0x1000000); }
 
-private:
+  private:
     std::uint32_t state_;
 };

@@ -36,8 +36,8 @@ void heap(Canvas& c, const CloudShape& shape, double dy, double shrink, double d
     const Puff& first = shape.puffs.front();
     const Puff& last = shape.puffs.back();
     const int top = static_cast<int>(first.y + dy);
-    c.fillRect(static_cast<int>(first.x + dx), top, static_cast<int>(last.x - first.x), base + static_cast<int>(dy) - top + 1,
-               colour);
+    c.fillRect(static_cast<int>(first.x + dx), top, static_cast<int>(last.x - first.x),
+               base + static_cast<int>(dy) - top + 1, colour);
 }
 
 } // namespace

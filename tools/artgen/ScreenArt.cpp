@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace art {
 namespace {
@@ -27,13 +27,17 @@ void drawPlate(Canvas& c, int x, int y, int w, int h, Prng& grain) {
     for (int streak = 0; streak < w * h / 64; ++streak) {
         const int sx = x + 1 + grain.below(w - 2), sy = y + 1 + grain.below(h - 2);
         const int length = 3 + grain.below(8);
-        c.fillRect(sx, sy, std::min(length, x + w - 1 - sx), 1, grain.below(3) == 0 ? kSteel0 : kSteel2);
+        c.fillRect(sx, sy, std::min(length, x + w - 1 - sx), 1,
+                   grain.below(3) == 0 ? kSteel0 : kSteel2);
     }
     c.fillRect(x, y, w, 1, kSteel3);
     c.fillRect(x, y, 1, h, kSteel2);
     c.fillRect(x, y + h - 1, w, 1, kSteel0);
     c.fillRect(x + w - 1, y, 1, h, kSteel0);
-    for (auto [rx, ry] : {std::pair{x + 2, y + 2}, {x + w - 4, y + 2}, {x + 2, y + h - 4}, {x + w - 4, y + h - 4}}) {
+    for (auto [rx, ry] : {std::pair{x + 2, y + 2},
+                          {x + w - 4, y + 2},
+                          {x + 2, y + h - 4},
+                          {x + w - 4, y + h - 4}}) {
         c.set(rx, ry, kSteel4);
         c.set(rx + 1, ry, kSteel3);
         c.set(rx, ry + 1, kSteel3);
@@ -58,7 +62,8 @@ constexpr int kPlateEdges[] = {0, 50, 100, 200, kScreenHeight};
 
 void drawPanel(Canvas& c, int x, Prng& grain) {
     for (int i = 0; i + 1 < static_cast<int>(std::size(kPlateEdges)); ++i)
-        drawPlate(c, x, kPlateEdges[i], kPanelWidth - kRailWidth, kPlateEdges[i + 1] - kPlateEdges[i], grain);
+        drawPlate(c, x, kPlateEdges[i], kPanelWidth - kRailWidth,
+                  kPlateEdges[i + 1] - kPlateEdges[i], grain);
 }
 
 void drawHazardStripes(Canvas& c, int x, int y, int w, int h) {
@@ -198,8 +203,9 @@ void drawRotorBlades(Canvas& c, int cx, int cy, int radius) {
             for (double r = 6; r <= radius; r += 0.3) {
                 const int x = static_cast<int>(std::floor(cx + r * std::cos(a)));
                 const int y = static_cast<int>(std::floor(cy + r * std::sin(a)));
-                const Rgb colour = ghost == 0 ? (r > radius - 10 ? kTint : kInkSoft)
-                                              : (ghost == 1 ? kSteel3 : (ghost == 2 ? kSteel4 : kSky3));
+                const Rgb colour = ghost == 0
+                                       ? (r > radius - 10 ? kTint : kInkSoft)
+                                       : (ghost == 1 ? kSteel3 : (ghost == 2 ? kSteel4 : kSky3));
                 c.fillRect(x - 1, y - 1, ghost == 0 ? 3 : 2, ghost == 0 ? 3 : 2, colour);
             }
         }
@@ -219,7 +225,8 @@ Canvas drawTitle() {
         const int band = static_cast<int>(t);
         const double frac = t - band;
         for (int x = 0; x < kScreenWidth; ++x) {
-            static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+            static const int kBayer[4][4] = {
+                {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
             const bool upper = frac * 16.0 > kBayer[y % 4][x % 4] + 0.5;
             c.set(x, y, bands[std::min(3, band + (upper ? 1 : 0))]);
         }
@@ -253,8 +260,8 @@ Canvas drawTitle() {
 
     const Canvas press = drawOutlinedText("PRESS START", kFire3, kInk, 2);
     c.stamp(press, (kScreenWidth - press.width()) / 2, 188);
-    const std::string moveHint = std::string() + font::kArrowLeft + font::kArrowUp + font::kArrowDown +
-                                 font::kArrowRight + " FLY    SPACE/CTRL/Z FIRE";
+    const std::string moveHint = std::string() + font::kArrowLeft + font::kArrowUp +
+                                 font::kArrowDown + font::kArrowRight + " FLY    SPACE/CTRL/Z FIRE";
     const Canvas hint1 = drawOutlinedText(moveHint, kWhite, kInk, 1);
     const Canvas hint2 = drawOutlinedText("ENTER START    +/- VOLUME", kWhite, kInk, 1);
     c.stamp(hint1, (kScreenWidth - hint1.width()) / 2, 211);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958647692;
 
-std::size_t samplesFor(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate); }
+std::size_t samplesFor(double seconds) {
+    return static_cast<std::size_t>(seconds * kSampleRate);
+}
 
 // A square wave softened by averaging with its own sine, less buzzy than a bare square.
 double softSquare(double phase) {
@@ -63,7 +65,8 @@ std::vector<double> explosion() {
         const double burst = crackle(white) * std::exp(-seconds * 9.0);
         const double body = roar(white) * 3.0 * std::exp(-seconds * 3.2);
         rumblePhase += kTwoPi * (62.0 - 22.0 * seconds) / kSampleRate;
-        const double rumble = std::sin(rumblePhase) * std::exp(-seconds * 2.6) * std::min(1.0, seconds * 60.0);
+        const double rumble =
+            std::sin(rumblePhase) * std::exp(-seconds * 2.6) * std::min(1.0, seconds * 60.0);
         out[i] = 0.55 * burst + 0.6 * body + 0.55 * rumble;
     }
     return out;
@@ -98,8 +101,8 @@ std::vector<double> machineGunShot() {
         const double white = noise.unit() * 2.0 - 1.0;
         phase += kTwoPi * (180.0 - 900.0 * seconds) / kSampleRate;
         const double pop = std::sin(phase) * std::exp(-seconds * 45.0);
-        out[i] = 0.8 * crack(white) * std::exp(-seconds * 70.0) + 0.9 * thump(white) * 4.0 * std::exp(-seconds * 40.0) +
-                 0.7 * pop;
+        out[i] = 0.8 * crack(white) * std::exp(-seconds * 70.0) +
+                 0.9 * thump(white) * 4.0 * std::exp(-seconds * 40.0) + 0.7 * pop;
     }
     return out;
 }

@@ -24,8 +24,10 @@ void put32(std::ofstream& out, std::uint32_t v) {
 
 bool writeWav(const std::string& path, std::vector<double> samples) {
     const auto n = samples.size();
-    const auto fadeIn = std::min<std::size_t>(n / 2, static_cast<std::size_t>(kFadeInSeconds * kSampleRate));
-    const auto fadeOut = std::min<std::size_t>(n / 2, static_cast<std::size_t>(kFadeOutSeconds * kSampleRate));
+    const auto fadeIn =
+        std::min<std::size_t>(n / 2, static_cast<std::size_t>(kFadeInSeconds * kSampleRate));
+    const auto fadeOut =
+        std::min<std::size_t>(n / 2, static_cast<std::size_t>(kFadeOutSeconds * kSampleRate));
     for (std::size_t i = 0; i < fadeIn; ++i)
         samples[i] *= double(i) / fadeIn;
     for (std::size_t i = 0; i < fadeOut; ++i)
@@ -50,6 +52,7 @@ bool writeWav(const std::string& path, std::vector<double> samples) {
     out.write("data", 4);
     put32(out, dataBytes);
     for (double s : samples)
-        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * gain * 32767.0))));
+        put16(out, static_cast<std::uint16_t>(
+                       static_cast<std::int16_t>(std::lround(s * gain * 32767.0))));
     return static_cast<bool>(out);
 }

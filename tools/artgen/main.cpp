@@ -21,11 +21,16 @@ namespace {
 
 std::vector<double> synthesise(int index) {
     switch (index) {
-    case kSoundLaser1: return sound::laserZap();
-    case kSoundLaser2: return sound::enemyShot();
-    case kSoundExplosion: return sound::explosion();
-    case kSoundClank: return sound::clank();
-    default: return sound::machineGunShot();
+    case kSoundLaser1:
+        return sound::laserZap();
+    case kSoundLaser2:
+        return sound::enemyShot();
+    case kSoundExplosion:
+        return sound::explosion();
+    case kSoundClank:
+        return sound::clank();
+    default:
+        return sound::machineGunShot();
     }
 }
 
