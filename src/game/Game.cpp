@@ -24,8 +24,8 @@ EnemyList* worldEnemies = nullptr;
 SpriteList* worldEffects = nullptr; // score bubbles, power-ups, banners
 CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
-GameSprite* background = nullptr;   // the whole-screen picture behind the playfield
-bool paused = false;                // set for good when the last life is lost
+GameSprite* background = nullptr; // the whole-screen picture behind the playfield
+bool paused = false;              // set for good when the last life is lost
 
 constexpr int kBackgroundBitmap = 5;
 constexpr int kFramePauseMs = 10;
@@ -154,12 +154,30 @@ void fillPlayfield() {
     SDL_FillRect(display, &playfield, SDL_MapRGB(display->format, 255, 255, 255));
 }
 
-ParticleList* particles() { return worldParticles; }
-Chopper* player() { return worldPlayer; }
-BulletList* playerBullets() { return worldPlayerBullets; }
-BulletList* enemyBullets() { return worldEnemyBullets; }
-EnemyList* enemies() { return worldEnemies; }
-SpriteList* effects() { return worldEffects; }
-CloudList* clouds() { return worldClouds; }
-Level* level() { return worldLevel; }
-bool isPaused() { return paused; }
+ParticleList* particles() {
+    return worldParticles;
+}
+Chopper* player() {
+    return worldPlayer;
+}
+BulletList* playerBullets() {
+    return worldPlayerBullets;
+}
+BulletList* enemyBullets() {
+    return worldEnemyBullets;
+}
+EnemyList* enemies() {
+    return worldEnemies;
+}
+SpriteList* effects() {
+    return worldEffects;
+}
+CloudList* clouds() {
+    return worldClouds;
+}
+Level* level() {
+    return worldLevel;
+}
+bool isPaused() {
+    return paused;
+}

@@ -50,11 +50,20 @@ template <typename EnemyType> void spawnAbove(int x) {
 
 bool Level::update() {
     switch (mission) {
-    case 1: runMission1(); break;
-    case 2: runMission2(); break;
-    case 3: runMission3(); break;
-    case 4: runMission4(); break;
-    default: break; // no such mission: the script idles, the counter still runs
+    case 1:
+        runMission1();
+        break;
+    case 2:
+        runMission2();
+        break;
+    case 3:
+        runMission3();
+        break;
+    case 4:
+        runMission4();
+        break;
+    default:
+        break; // no such mission: the script idles, the counter still runs
     }
     ++frameCounter;
     return true;
@@ -89,9 +98,15 @@ void Level::runMission1() {
         endMission(2);
 }
 
-void Level::runMission2() { runShortMission(250, 252, 96, 3); }
-void Level::runMission3() { runShortMission(51, 165, 51, 4); }
-void Level::runMission4() { runShortMission(33, 134, 255, 1); }
+void Level::runMission2() {
+    runShortMission(250, 252, 96, 3);
+}
+void Level::runMission3() {
+    runShortMission(51, 165, 51, 4);
+}
+void Level::runMission4() {
+    runShortMission(33, 134, 255, 1);
+}
 
 void Level::runShortMission(Uint8 red, Uint8 green, Uint8 blue, int32_t nextMission) {
     if (frameCounter == kMissionStartFrame) {
@@ -121,9 +136,15 @@ void Level::endMission(int32_t nextMission) {
     mission = nextMission;
 }
 
-void Level::spawnRocket(int x) { spawnAbove<Rocket>(x); }
-void Level::spawnPlane1(int x) { spawnAbove<Plane1>(x); }
-void Level::spawnPlane2(int x) { spawnAbove<Plane2>(x); }
+void Level::spawnRocket(int x) {
+    spawnAbove<Rocket>(x);
+}
+void Level::spawnPlane1(int x) {
+    spawnAbove<Plane1>(x);
+}
+void Level::spawnPlane2(int x) {
+    spawnAbove<Plane2>(x);
+}
 
 void Level::spawnUFO(int x) {
     UFO* ufo = new UFO();
@@ -149,4 +170,6 @@ void Level::spawnRocketWave() {
     }
 }
 
-void Level::showMissionBanner() { effects()->add(new MissionText(mission)); }
+void Level::showMissionBanner() {
+    effects()->add(new MissionText(mission));
+}

@@ -7,22 +7,24 @@
 
 namespace {
 constexpr int kDebrisCount = 150;
-constexpr int kDebrisSpread = 30;        // each velocity term is 0..29
-constexpr int kDebrisMinLifetime = 100;  // 100..199 frames
+constexpr int kDebrisSpread = 30;       // each velocity term is 0..29
+constexpr int kDebrisMinLifetime = 100; // 100..199 frames
 constexpr int kDebrisLifetimeRange = 100;
 
 constexpr int kSmokeCount = 2;
 constexpr int kSmokeSpreadX = 20;
-constexpr int kSmokeSpreadUp = 20;       // against 10 down: smoke mostly rises
+constexpr int kSmokeSpreadUp = 20; // against 10 down: smoke mostly rises
 constexpr int kSmokeSpreadDown = 10;
-constexpr int kSmokeMinLifetime = 10;    // 10..29 frames
+constexpr int kSmokeMinLifetime = 10; // 10..29 frames
 constexpr int kSmokeLifetimeRange = 20;
 
-constexpr int kVelocityStep = 32;        // raw units per random step
-constexpr int kDragRange = 25;           // deceleration 0..24 raw units per frame
+constexpr int kVelocityStep = 32; // raw units per random step
+constexpr int kDragRange = 25;    // deceleration 0..24 raw units per frame
 
 // The drag always opposes the velocity, so a dot slows down and ends where it would turn.
-int dragAgainst(int velocity, int drag) { return velocity > 0 ? -drag : drag; }
+int dragAgainst(int velocity, int drag) {
+    return velocity > 0 ? -drag : drag;
+}
 } // namespace
 
 void ParticleList::addParticle(Uint32 colour, int x, int y, int vx, int vy, int ax, int ay,

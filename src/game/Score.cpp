@@ -26,7 +26,9 @@ void createDigitSprite() {
     digitEngine->setClipping(false); // the panel lies outside the playfield columns
 }
 
-Uint32 panelRed() { return SDL_MapRGB(getDisplay()->format, 255, 0, 0); }
+Uint32 panelRed() {
+    return SDL_MapRGB(getDisplay()->format, 255, 0, 0);
+}
 
 // The cells plus the one to their left, cut to the screen so a wide digit at x 309 cannot
 // reach past its right edge.
@@ -80,8 +82,12 @@ void drawNumber(int x, int y, uint32_t value, Uint32 fillColour, bool fill) {
     copyCellsToScreen(cursor, y, (digits + 1) * w, h);
 }
 
-uint32_t getScore() { return score; }
-uint32_t getHighScore() { return highScore; }
+uint32_t getScore() {
+    return score;
+}
+uint32_t getHighScore() {
+    return highScore;
+}
 
 void resetScore() {
     score = 0;

@@ -22,7 +22,9 @@ constexpr int kShieldBitmap = 38;
 constexpr int kRocketBitmap = 6;
 constexpr int kGameOverBitmap = 59;
 
-SDL_Surface* display() { return openTestDisplay(); }
+SDL_Surface* display() {
+    return openTestDisplay();
+}
 
 // The pixel a picture leaves at (i, j) of itself, or nothing where it is transparent.
 bool opaqueAt(SDL_Surface* picture, int i, int j) {
@@ -255,8 +257,8 @@ uint64_t playfieldHash() {
     SDL_Surface* screen = display();
     uint64_t hash = 1469598103934665603ull;
     for (int y = 0; y < 240; ++y) {
-        const Uint16* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) +
-                                                            y * screen->pitch);
+        const Uint16* row = reinterpret_cast<const Uint16*>(
+            static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
         for (int x = 64; x < 256; ++x)
             hash = (hash ^ row[x]) * 1099511628211ull;
     }

@@ -70,17 +70,14 @@ TEST_F(LevelTimeline, FixedEntriesSpawnBannerAndAdvanceAsScripted) {
         uint32_t nextFrame;
     };
     const Case cases[] = {
-        {1, 0, "", -1, 1, 1},        {1, 1, "", 45, 1, 2},
-        {1, 300, "R", -1, 1, 301},   {1, 900, "R", -1, 1, 901},
-        {1, 1000, "", -1, 1, 1001},  {1, 4000, "", -1, 1, 4001},
-        {1, 4100, "U", -1, 1, 4101}, {1, 4500, "1", -1, 1, 4501},
-        {1, 4530, "", -1, 1, 4531},  {1, 4800, "1", -1, 1, 4801},
-        {1, 4860, "", -1, 1, 4861},  {1, 5200, "", -1, 2, 1},
-        {2, 1, "", 46, 2, 2},        {2, 300, "122", -1, 2, 301},
-        {2, 500, "", -1, 3, 1},      {3, 1, "", 47, 3, 2},
-        {3, 500, "", -1, 4, 1},      {4, 1, "", 48, 4, 2},
-        {4, 300, "122", -1, 4, 301}, {4, 500, "", -1, 1, 1},
-        {0, 1, "", -1, 0, 2},        {5, 300, "", -1, 5, 301},
+        {1, 0, "", -1, 1, 1},        {1, 1, "", 45, 1, 2},        {1, 300, "R", -1, 1, 301},
+        {1, 900, "R", -1, 1, 901},   {1, 1000, "", -1, 1, 1001},  {1, 4000, "", -1, 1, 4001},
+        {1, 4100, "U", -1, 1, 4101}, {1, 4500, "1", -1, 1, 4501}, {1, 4530, "", -1, 1, 4531},
+        {1, 4800, "1", -1, 1, 4801}, {1, 4860, "", -1, 1, 4861},  {1, 5200, "", -1, 2, 1},
+        {2, 1, "", 46, 2, 2},        {2, 300, "122", -1, 2, 301}, {2, 500, "", -1, 3, 1},
+        {3, 1, "", 47, 3, 2},        {3, 500, "", -1, 4, 1},      {4, 1, "", 48, 4, 2},
+        {4, 300, "122", -1, 4, 301}, {4, 500, "", -1, 1, 1},      {0, 1, "", -1, 0, 2},
+        {5, 300, "", -1, 5, 301},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mission " << c.mission << " frame " << c.frame);
@@ -98,8 +95,7 @@ TEST_F(LevelTimeline, FixedEntriesSpawnBannerAndAdvanceAsScripted) {
         } else {
             ASSERT_EQ(effects()->size(), 1u);
             ASSERT_NE(dynamic_cast<MissionText*>(effects()->at(0)), nullptr);
-            EXPECT_EQ(effects()->at(0)->getRenderEngine()->getSurface(),
-                      surfaceOf(c.bannerBitmap));
+            EXPECT_EQ(effects()->at(0)->getRenderEngine()->getSurface(), surfaceOf(c.bannerBitmap));
         }
         EXPECT_EQ(level()->getMission(), c.nextMission);
         EXPECT_EQ(level()->getFrameCounter(), c.nextFrame);
@@ -114,7 +110,7 @@ TEST_F(LevelTimeline, SpawnsEnterFromAboveAtTheirColumnAndTheUfoHovers) {
         std::vector<int> xs;
     };
     const Case cases[] = {
-        {1, 300, {90}},  {1, 420, {215}}, {1, 540, {110}}, {1, 660, {195}},
+        {1, 300, {90}},  {1, 420, {215}}, {1, 540, {110}},         {1, 660, {195}},
         {1, 780, {130}}, {1, 900, {175}}, {2, 300, {70, 80, 200}},
     };
     for (const Case& c : cases) {
@@ -163,7 +159,8 @@ TEST_F(LevelTimeline, MissionStartRecoloursTheGraphicsAndRepaintsTheScore) {
         // The score cell sits on the repainted panel: its red fill is back.
         bool redSeen = false;
         for (int i = 0; i < surfaceOf(49)->w; ++i)
-            redSeen = redSeen || getPixel(openTestDisplay(), kScoreX + i, kScoreY) == rgb(255, 0, 0);
+            redSeen =
+                redSeen || getPixel(openTestDisplay(), kScoreX + i, kScoreY) == rgb(255, 0, 0);
         EXPECT_TRUE(redSeen);
         EXPECT_EQ(getPixel(openTestDisplay(), 300, 200), getPixel(surfaceOf(5), 300, 200))
             << "the background is drawn over the panel again";

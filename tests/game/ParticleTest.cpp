@@ -9,7 +9,9 @@
 #include <vector>
 
 namespace {
-void clearScreen() { SDL_FillRect(openTestDisplay(), nullptr, rgb(255, 255, 255)); }
+void clearScreen() {
+    SDL_FillRect(openTestDisplay(), nullptr, rgb(255, 255, 255));
+}
 
 // A still dot at a raw position: it neither moves nor ages, so only the edges can end it.
 Particle stillDotAt(int32_t rawX, int32_t rawY, Uint32 colour) {
@@ -35,10 +37,10 @@ TEST(Particle, LivesAndDrawsOnlyWhollyInsideThePlayfield) {
         bool alive;
     };
     const Case cases[] = {
-        {254 * 256, 100 * 256, true},      {254 * 256 + 1, 100 * 256, false},
-        {64 * 256, 100 * 256, true},       {64 * 256 - 1, 100 * 256, false},
-        {100 * 256, 238 * 256, true},      {100 * 256, 238 * 256 + 1, false},
-        {100 * 256, 0, true},              {100 * 256, -1, false},
+        {254 * 256, 100 * 256, true}, {254 * 256 + 1, 100 * 256, false},
+        {64 * 256, 100 * 256, true},  {64 * 256 - 1, 100 * 256, false},
+        {100 * 256, 238 * 256, true}, {100 * 256, 238 * 256 + 1, false},
+        {100 * 256, 0, true},         {100 * 256, -1, false},
     };
     const Uint32 black = rgb(0, 0, 0);
     for (const Case& c : cases) {
@@ -67,18 +69,18 @@ TEST(Particle, EndsWhenItsVelocityPassesTheLimitTowardsItsAcceleration) {
         bool aliveAfterFirstUpdate;
     };
     const Case cases[] = {
-        {0, 5, 0, 0, false},      // still with a push: dies at once, never drawn
-        {0, 0, 0, 7, false},      // the same on the vertical axis
-        {0, 0, 0, 0, true},       // no acceleration, no limit
-        {100, -5, 0, 0, true},    // slowing, not yet turned
-        {3, -5, 0, 0, false},     // turns this frame
-        {-5, 5, 0, 0, true},      // reaches exactly 0: not past it
-        {0, 0, -3, 3, true},      // rising dot slowed to exactly 0
-        {0, 0, -3, 4, false},     // ... or turned downwards
+        {0, 5, 0, 0, false},   // still with a push: dies at once, never drawn
+        {0, 0, 0, 7, false},   // the same on the vertical axis
+        {0, 0, 0, 0, true},    // no acceleration, no limit
+        {100, -5, 0, 0, true}, // slowing, not yet turned
+        {3, -5, 0, 0, false},  // turns this frame
+        {-5, 5, 0, 0, true},   // reaches exactly 0: not past it
+        {0, 0, -3, 3, true},   // rising dot slowed to exactly 0
+        {0, 0, -3, 4, false},  // ... or turned downwards
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "vx " << c.vx << " ax " << c.ax << " vy " << c.vy
-                                        << " ay " << c.ay);
+        SCOPED_TRACE(testing::Message()
+                     << "vx " << c.vx << " ax " << c.ax << " vy " << c.vy << " ay " << c.ay);
         clearScreen();
         Particle dot(rgb(0, 0, 0), 150, 120, c.vx, c.vy, c.ax, c.ay, 0, 0, 0);
         EXPECT_EQ(dot.update(), c.aliveAfterFirstUpdate);
@@ -180,7 +182,8 @@ TEST(ParticleList, SpawnsTakeSevenRandomNumbersPerDotInOrder) {
         EXPECT_EQ(first->getVy(), vy);
         EXPECT_EQ(first->getAx(), vx > 0 ? -(r[4] % 25) : r[4] % 25);
         EXPECT_EQ(first->getAy(), vy > 0 ? -(r[5] % 25) : r[5] % 25);
-        EXPECT_EQ(first->getLifetime(), static_cast<uint32_t>(r[6] % c.lifetimeRange + c.minLifetime));
+        EXPECT_EQ(first->getLifetime(),
+                  static_cast<uint32_t>(r[6] % c.lifetimeRange + c.minLifetime));
         EXPECT_EQ(first->getColour(), c.colour);
         EXPECT_EQ(first->getX(), 150);
         EXPECT_EQ(first->getY(), 100);
