@@ -1,5 +1,5 @@
 // The generator draws the same bytes every run, so the pictures and sounds are reproducible
-// from source alone.
+// from source alone; on request it also draws the contact sheet for reviewing the art.
 #include "shell/BitmapBank.h"
 #include "shell/Sound.h"
 
@@ -22,11 +22,16 @@ std::vector<char> bytesOf(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-fs::path generateInto(const std::string& name) {
+fs::path tempFolder(const std::string& name) {
     const fs::path folder =
         fs::temp_directory_path() / ("rotorstorm-artgen-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(folder);
-    const std::string command = "./rotorstorm-artgen --out " + folder.string();
+    return folder;
+}
+
+fs::path generateInto(const std::string& name, const std::string& extra = "") {
+    const fs::path folder = tempFolder(name);
+    const std::string command = "./rotorstorm-artgen --out " + folder.string() + extra;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return folder;
 }
@@ -47,6 +52,18 @@ TEST(GeneratorRepeatability, TwoRunsWriteIdenticalFilesMatchingTheBuildTree) {
     }
     fs::remove_all(first);
     fs::remove_all(second);
+}
+
+TEST(GeneratorRepeatability, ContactSheetShowsEveryPictureInOneBitmap) {
+    const fs::path sheet = tempFolder("sheet-picture").string() + ".bmp";
+    const fs::path folder = generateInto("sheet", " --contact-sheet " + sheet.string());
+    SDL_Surface* picture = SDL_LoadBMP(sheet.string().c_str());
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    // Room for all the pictures, the two full screens among them.
+    EXPECT_GE(picture->w * picture->h, kBitmapCount * 64 * 64);
+    SDL_FreeSurface(picture);
+    fs::remove_all(folder);
+    fs::remove(sheet);
 }
 
 } // namespace
