@@ -7,8 +7,9 @@
 namespace art {
 
 Canvas drawPicture(int index);
-// A picture the game recolours or keys would show a fault here: empty when it is sound,
-// otherwise what is wrong with it.
+// What would go wrong in the game with this picture: magenta in a picture drawn without
+// transparency, no transparent pixel in a keyed one, or a colour that the mission
+// recolouring would catch by mistake. Empty when the picture is sound.
 std::string checkPicture(const Canvas& picture, bool keyed);
 
 } // namespace art
