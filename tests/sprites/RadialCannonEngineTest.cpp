@@ -2,13 +2,39 @@
 
 #include "actors/BulletList.h"
 #include "game/Game.h"
+#include "shell/Sound.h"
 #include "sprites/cannon/RadialCannonEngine.h"
 #include "sprites/movement/MovementEngine.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+// The mixer runs with its device paused, so an effect once started stays on its channel
+// until halted: what is playing is what was played.
+std::vector<Mix_Chunk*> chunksPlaying() {
+    std::vector<Mix_Chunk*> playing;
+    for (int channel = 0; channel < MIX_CHANNELS; ++channel)
+        if (Mix_Playing(channel))
+            playing.push_back(Mix_GetChunk(channel));
+    return playing;
+}
+
+Mix_Chunk* laserChunk() {
+    static Mix_Chunk* laser = [] {
+        openTestDisplay();
+        loadSounds();
+        SDL_PauseAudio(1);
+        Mix_HaltChannel(-1);
+        playSound(kSoundLaser2);
+        std::vector<Mix_Chunk*> playing = chunksPlaying();
+        Mix_HaltChannel(-1);
+        return playing.size() == 1 ? playing[0] : nullptr;
+    }();
+    return laser;
+}
 
 // The cannon hands its shots to the world's enemy bullets, so each test runs in a world.
 class RadialCannon : public ::testing::Test {
@@ -26,17 +52,24 @@ class RadialCannon : public ::testing::Test {
     RadialCannonEngine* cannon = new RadialCannonEngine;
 };
 
-TEST_F(RadialCannon, FiresOnTheFirstCallAndEveryThirtiethAfter) {
+TEST_F(RadialCannon, FiresOnTheFirstCallAndEveryThirtiethAfterWithOneLaserSoundPerShot) {
+    Mix_Chunk* laser = laserChunk();
+    ASSERT_NE(laser, nullptr) << "run the tests from the build tree, where sfx/ is generated";
     BulletList* bullets = enemyBullets();
     ASSERT_EQ(bullets->size(), 0u);
     std::vector<int> firingCalls;
     for (int call = 1; call <= 91; ++call) {
         const std::size_t before = bullets->size();
         ufo.update();
-        if (bullets->size() != before) {
-            EXPECT_EQ(bullets->size(), before + 1) << "call " << call;
-            firingCalls.push_back(call);
+        const std::vector<Mix_Chunk*> sounds = chunksPlaying();
+        Mix_HaltChannel(-1);
+        if (bullets->size() == before) {
+            EXPECT_TRUE(sounds.empty()) << "call " << call;
+            continue;
         }
+        EXPECT_EQ(bullets->size(), before + 1) << "call " << call;
+        EXPECT_EQ(sounds, std::vector<Mix_Chunk*>{laser}) << "call " << call;
+        firingCalls.push_back(call);
     }
     EXPECT_EQ(firingCalls, (std::vector<int>{1, 31, 61, 91}));
 }
