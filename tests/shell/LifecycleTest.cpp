@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -82,6 +83,13 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
+std::vector<std::string> withoutWindowLine(std::vector<std::string> lines) {
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return line.rfind("window ", 0) == 0; }),
+                lines.end());
+    return lines;
+}
+
 // Runs of the same call count once, so the order of the shutdown steps is what remains.
 std::vector<std::string> collapsed(const std::vector<std::string>& lines) {
     std::vector<std::string> steps;
@@ -104,7 +112,7 @@ TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTh
 
     ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
     EXPECT_EQ(run.status, 0) << run.errors;
-    const std::vector<std::string> calls = readLines(record);
+    const std::vector<std::string> calls = withoutWindowLine(readLines(record));
     const std::vector<std::string> expected = {
         "title key",     "quit request",
         "free surface", // the world's leftovers, if any, and then the whole bank
@@ -114,6 +122,58 @@ TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTh
     EXPECT_EQ(collapsed(calls), expected);
     EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), kBitmapCount);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "free sound"), 5);
+}
+
+// Installs into a fresh prefix and starts the launcher from a folder without any data,
+// as a player would from a desktop entry or a terminal.
+class InstalledGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+#ifdef ROTORSTORM_SANITIZED
+        GTEST_SKIP() << "the call recorder cannot be preloaded in front of the sanitizer runtime";
+#endif
+        prefix = makeEmptyFolder();
+        const std::string install = std::string("\"") + CMAKE_COMMAND + "\" --install \"" +
+                                    buildTree() + "\" --prefix \"" + prefix + "\" > /dev/null";
+        ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    }
+
+    void TearDown() override {
+        if (!prefix.empty())
+            std::filesystem::remove_all(prefix);
+    }
+
+    std::vector<std::string> play(std::vector<std::pair<std::string, std::string>> environment) {
+        const std::string record = makeEmptyFolder() + "/calls.txt";
+        environment.insert(environment.end(), kHeadless.begin(), kHeadless.end());
+        environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
+        environment.push_back({"ROTORSTORM_RECORD", record});
+        const ChildResult run =
+            runChild(prefix + "/bin/rotorstorm", makeEmptyFolder(), environment, kTimeoutSeconds);
+        EXPECT_TRUE(run.exited && run.status == 0) << run.status << ": " << run.errors;
+        return readLines(record);
+    }
+
+    std::string prefix;
+};
+
+TEST_F(InstalledGame, HasItsDesktopEntryAndIcon) {
+    for (const char* file : {"/share/applications/rotorstorm.desktop",
+                             "/share/icons/hicolor/64x64/apps/rotorstorm.png",
+                             "/share/rotorstorm/gfx/title/title.bmp", "/share/rotorstorm/sfx/clank1.wav"})
+        EXPECT_EQ(access((prefix + file).c_str(), R_OK), 0) << file;
+    EXPECT_EQ(access((prefix + "/bin/rotorstorm").c_str(), X_OK), 0);
+}
+
+TEST_F(InstalledGame, LauncherPlaysFromAnyFolderThreeTimesLargerUnlessThePlayerChose) {
+    const std::vector<std::string> byDefault = play({});
+    ASSERT_FALSE(byDefault.empty());
+    EXPECT_NE(std::find(byDefault.begin(), byDefault.end(), "window 3 nearest"), byDefault.end());
+    EXPECT_EQ(byDefault.back(), "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu");
+
+    const std::vector<std::string> chosen =
+        play({{"SDL12COMPAT_WINDOW_SCALING", "2"}, {"SDL12COMPAT_SCALE_METHOD", "linear"}});
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "window 2 linear"), chosen.end());
 }
 
 } // namespace

@@ -48,6 +48,10 @@ int SDL_PollEvent(SDL_Event* event) {
         event->type = SDL_KEYDOWN;
         event->key.keysym.sym = SDLK_SPACE;
         record("title key");
+        const char* scaling = std::getenv("SDL12COMPAT_WINDOW_SCALING");
+        const char* method = std::getenv("SDL12COMPAT_SCALE_METHOD");
+        record(std::string("window ") + (scaling ? scaling : "unscaled") + " " +
+               (method ? method : "default"));
         return 1;
     }
     const int found = poll(event);

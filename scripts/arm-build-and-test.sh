@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Cross-builds Rotorstorm for 32-bit ARM Linux and runs its tests under qemu-user.
+#
+#   scripts/arm-build-and-test.sh [armhf] [armel]     (no argument: both)
+#
+# On a Debian machine (as root, or through sudo) it installs what is missing -
+# Debian's ARM cross compilers, qemu-user and mmdebstrap - and puts Debian's own
+# ARM builds of SDL 1.2, SDL_mixer 1.2 and GoogleTest into a sysroot per
+# architecture (build-sysroot/<arch>), so the machine's own packages stay as
+# they are. Then it configures build-<arch> with cmake/toolchains, builds the
+# game, its pictures and sounds and the tests, and runs the tests and the golden
+# replay under qemu-arm with SDL's dummy drivers.
+#
+# JOBS sets the build's parallelism (default 2). A sysroot is made once and
+# reused; delete build-sysroot/<arch> to make it again.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${JOBS:-2}
+arches=("$@")
+[ ${#arches[@]} -gt 0 ] || arches=(armhf armel)
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+step() { printf '\n== %s\n' "$*"; }
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+triplet_of() {
+  case $1 in
+    armhf) echo arm-linux-gnueabihf ;;
+    armel) echo arm-linux-gnueabi ;;
+    *) echo "unknown architecture '$1' (armhf or armel)" >&2; exit 2 ;;
+  esac
+}
+
+install_host_tools() {
+  local wanted=(cmake make pkg-config qemu-user mmdebstrap) missing=() arch pkg
+  for arch in "${arches[@]}"; do wanted+=("g++-$(triplet_of "$arch")"); done
+  for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    step "installing ${missing[*]}"
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# The ARM packages the game links against, matched to the cross compiler's libstdc++.
+sysroot_packages() {
+  local gcc_major
+  gcc_major=$("$(triplet_of "$1")-g++" -dumpversion | cut -d. -f1)
+  echo "libc6-dev,libstdc++-${gcc_major}-dev,libsdl1.2-compat-dev,libsdl-mixer1.2-dev,libgtest-dev,zlib1g-dev"
+}
+
+# Unpacks the ARM packages (no maintainer scripts, so no emulation needed) from the
+# same Debian release as the host. Absolute symlinks such as libm.so -> /lib/...
+# would point into the host, so they are made relative to the sysroot.
+make_sysroot() {
+  local arch=$1 root=$2 packages suite stamp
+  packages=$(sysroot_packages "$arch")
+  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  stamp="$suite $packages"
+  if [ -f "$root/.rotorstorm-sysroot" ] && [ "$(cat "$root/.rotorstorm-sysroot")" = "$stamp" ]; then
+    return
+  fi
+  step "making the $arch sysroot ($suite: $packages)"
+  as_root rm -rf "$root"
+  mkdir -p "$(dirname "$root")"
+  as_root mmdebstrap --mode=root --variant=extract --architectures="$arch" \
+    --include="$packages" "$suite" "$root"
+  as_root chown -R "$(id -u):$(id -g)" "$root"
+  local link target
+  while IFS= read -r -d '' link; do
+    target=$(readlink "$link")
+    ln -sfn "$(realpath -sm --relative-to="$(dirname "$link")" "$root$target")" "$link"
+  done < <(find "$root/usr" "$root/lib" -type l -lname '/*' -print0)
+  echo "$stamp" > "$root/.rotorstorm-sysroot"
+}
+
+build_and_test() {
+  local arch=$1 triplet build root
+  triplet=$(triplet_of "$arch")
+  build="$source_dir/build-$arch"
+  root="$source_dir/build-sysroot/$arch"
+  make_sysroot "$arch" "$root"
+
+  step "configuring $build"
+  ROTORSTORM_ARM_SYSROOT="$root" cmake -S "$source_dir" -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/$triplet.cmake" \
+    -DROTORSTORM_ARM_SYSROOT="$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  step "building for $arch (the art generator and test discovery run under qemu-arm)"
+  cmake --build "$build" -j"$jobs"
+
+  step "running the $arch tests under qemu-arm"
+  ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+  # ---- Golden replay under emulation -------------------------------------------
+  # Runs only once the replay tool is part of the build.
+  if [ -d "$source_dir/tools/replay" ]; then
+    step "golden replay on $arch"
+    ctest --test-dir "$build" --output-on-failure -L replay
+  else
+    step "golden replay on $arch: skipped, there is no tools/replay yet"
+  fi
+}
+
+install_host_tools
+started=$SECONDS
+for arch in "${arches[@]}"; do
+  build_and_test "$arch"
+done
+step "ARM builds passed: ${arches[*]} in $((SECONDS - started)) s"
