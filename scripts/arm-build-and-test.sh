@@ -4,12 +4,12 @@
 #   scripts/arm-build-and-test.sh [armhf] [armel]     (no argument: both)
 #
 # On a Debian machine (as root, or through sudo) it installs what is missing -
-# Debian's ARM cross compilers, qemu-user and mmdebstrap - and puts Debian's own
-# ARM builds of SDL 1.2, SDL_mixer 1.2 and GoogleTest into a sysroot per
-# architecture (build-sysroot/<arch>), so the machine's own packages stay as
-# they are. Then it configures build-<arch> with cmake/toolchains, builds the
-# game, its pictures and sounds and the tests, and runs the tests and the golden
-# replay under qemu-arm with SDL's dummy drivers.
+# Debian's ARM cross compilers, qemu-user-static with binfmt-support, and
+# mmdebstrap - and unpacks Debian's own ARM builds of SDL 1.2, SDL_mixer 1.2,
+# GoogleTest and zlib into a sysroot per architecture (build-sysroot/<arch>), so
+# the machine's own packages stay as they are. Then it configures build-<arch>
+# with cmake/toolchains, builds the game, its pictures and sounds and the tests,
+# and runs the tests and the golden replays under qemu with SDL's dummy drivers.
 #
 # JOBS sets the build's parallelism (default 2). A sysroot is made once and
 # reused; delete build-sysroot/<arch> to make it again.
@@ -37,7 +37,7 @@ triplet_of() {
 }
 
 install_host_tools() {
-  local wanted=(cmake make pkg-config qemu-user mmdebstrap) missing=() arch pkg
+  local wanted=(cmake make pkg-config qemu-user-static binfmt-support mmdebstrap) missing=() arch pkg
   for arch in "${arches[@]}"; do wanted+=("g++-$(triplet_of "$arch")"); done
   for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
@@ -46,6 +46,21 @@ install_host_tools() {
     step "installing ${missing[*]}"
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# Some tests start the game or the art generator as a child process; the kernel can
+# only run those ARM programs by handing them to qemu through binfmt_misc.
+enable_arm_binfmt() {
+  if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
+    as_root mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || true
+  fi
+  if ! grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-arm; then
+    as_root update-binfmts --enable qemu-arm || true
+  fi
+  if ! grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-arm; then
+    echo "warning: binfmt_misc has no qemu-arm entry (a container without privileges?):" \
+      "the tests that start the game as a child process will fail" >&2
   fi
 }
 
@@ -87,6 +102,9 @@ build_and_test() {
   build="$source_dir/build-$arch"
   root="$source_dir/build-sysroot/$arch"
   make_sysroot "$arch" "$root"
+  # For ARM programs that the tests start themselves, through binfmt_misc.
+  export QEMU_LD_PREFIX="$root" QEMU_CPU
+  QEMU_CPU=$(sed -n 's/^set(ROTORSTORM_ARM_QEMU_CPU \(.*\))$/\1/p' "$source_dir/cmake/toolchains/$triplet.cmake")
 
   step "configuring $build"
   ROTORSTORM_ARM_SYSROOT="$root" cmake -S "$source_dir" -B "$build" \
@@ -95,20 +113,21 @@ build_and_test() {
   step "building for $arch (the art generator and test discovery run under qemu-arm)"
   cmake --build "$build" -j"$jobs"
 
-  step "running the $arch tests under qemu-arm"
-  ctest --test-dir "$build" --output-on-failure -j"$jobs"
+  step "running the $arch tests under qemu"
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE golden
 
-  # ---- Golden replay under emulation -------------------------------------------
-  # Runs only once the replay tool is part of the build.
-  if [ -d "$source_dir/tools/replay" ]; then
-    step "golden replay on $arch"
-    ctest --test-dir "$build" --output-on-failure -L replay
+  # ---- Golden replays under emulation -------------------------------------------
+  # Recorded games whose screen digests must match what the x86 build recorded.
+  if ctest --test-dir "$build" -N -L golden | grep -q 'Total Tests: [1-9]'; then
+    step "golden replays on $arch"
+    ctest --test-dir "$build" --output-on-failure -L golden
   else
-    step "golden replay on $arch: skipped, there is no tools/replay yet"
+    step "golden replays on $arch: none recorded yet, skipped"
   fi
 }
 
 install_host_tools
+enable_arm_binfmt
 started=$SECONDS
 for arch in "${arches[@]}"; do
   build_and_test "$arch"
