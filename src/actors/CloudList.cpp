@@ -1,12 +1,12 @@
 #include "actors/CloudList.h"
+#include "sprites/Playfield.h"
 #include <cstdlib>
 
 namespace {
 constexpr int kMinSpeed = 64; // a quarter pixel per frame
 constexpr int kSpeedRange = 64;
 constexpr int kScreenHeight = 240;
-constexpr int kPlayfieldLeft = 64;
-constexpr int kPlayfieldWidth = 192;
+constexpr int kPlayfieldWidth = kPlayfieldEnd - kPlayfieldLeft;
 } // namespace
 
 CloudList::CloudList() {

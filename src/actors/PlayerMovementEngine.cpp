@@ -2,11 +2,10 @@
 #include "shell/Buttons.h"
 #include "sprites/FixedPoint.h"
 #include "sprites/GameSprite.h"
+#include "sprites/Playfield.h"
 #include <algorithm>
 
 namespace {
-constexpr int32_t kPlayfieldLeft = 64;
-constexpr int32_t kPlayfieldRight = 256; // first column past the playfield
 constexpr int32_t kScreenBottom = 240;   // first row below the screen
 
 // A diagonal of the d-pad counts for both of its directions.
@@ -61,8 +60,8 @@ bool PlayerMovementEngine::move() {
     if (rawToPixel(x) < kPlayfieldLeft) {
         x = pixelToRaw(kPlayfieldLeft);
         velocityX = 0;
-    } else if (rawToPixel(x) + owner->getWidth() > kPlayfieldRight) {
-        x = pixelToRaw(kPlayfieldRight - owner->getWidth());
+    } else if (rawToPixel(x) + owner->getWidth() > kPlayfieldEnd) {
+        x = pixelToRaw(kPlayfieldEnd - owner->getWidth());
         velocityX = 0;
     }
 
