@@ -40,11 +40,12 @@ constexpr int kShortMissionPlane1X = 70;
 constexpr int kShortMissionPlane2LeftX = 80;
 constexpr int kShortMissionPlane2RightX = 200;
 
-template <typename EnemyType> void spawnAbove(int x) {
+template <typename EnemyType> EnemyType* spawnAbove(int x) {
     EnemyType* enemy = new EnemyType();
     enemy->setY(-enemy->getHeight()); // its bottom edge on the top of the screen
     enemy->setX(x);
     enemies()->add(enemy);
+    return enemy;
 }
 } // namespace
 
@@ -162,11 +163,8 @@ void Level::spawnRocketWave() {
     for (int i = 0; i < count; ++i) {
         const int x = rand() % kPlayfieldWidth + kPlayfieldLeft;
         const int speed = rand() % kWaveSpeedRange + kWaveMinSpeed;
-        Rocket* rocket = new Rocket();
-        rocket->setY(-rocket->getHeight());
-        rocket->setX(x);
+        Rocket* rocket = spawnAbove<Rocket>(x);
         rocket->getMovementEngine()->setVelocityY(speed); // its own speed (the smoke) stays
-        enemies()->add(rocket);
     }
 }
 
