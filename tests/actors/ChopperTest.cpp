@@ -67,6 +67,36 @@ TEST_F(ChopperTest, FirstFrameShowsItAtTheBottomCentreUnderRotorAndShield) {
     EXPECT_EQ(chopper().getLives(), 3);
 }
 
+TEST_F(ChopperTest, RotorIsDrawnOverTheHelicopterWhereItIsThisFrame) {
+    runOutShield();
+    buttons.press(kButtonRight);
+    for (int frame = 0; frame < 15; ++frame)
+        chopper().update(); // at full speed: it moves every frame
+    GameSprite& blades = *chopper().getBlades();
+    SDL_Surface* rotor = surfaceShown(blades); // the picture this frame draws
+    int32_t xBefore = chopper().getX();
+
+    fillPlayfield();
+    chopper().update();
+    ASSERT_NE(chopper().getX(), xBefore);
+
+    int compared = 0;
+    int mismatches = 0;
+    for (int y = 0; y < rotor->h; ++y)
+        for (int x = 0; x < rotor->w; ++x) {
+            int screenX = blades.getX() + x;
+            int screenY = blades.getY() + y;
+            bool onPlayfield = screenX >= 64 && screenX < 256 && screenY >= 0 && screenY < 240;
+            if (!onPlayfield || isColourKey(rotor, x, y))
+                continue;
+            ++compared;
+            if (getPixel(getDisplay(), screenX, screenY) != getPixel(rotor, x, y))
+                ++mismatches;
+        }
+    ASSERT_GT(compared, 0);
+    EXPECT_EQ(mismatches, 0);
+}
+
 struct TiltCase {
     std::string name;
     std::vector<int> held;
@@ -135,9 +165,14 @@ TEST_F(ChopperTest, AfterAHitItIsAwayFor240FramesThenReappearsShieldedAtTheBotto
     DrawWatcher blades(*chopper().getBlades());
     buttons.press(kButtonFire);
     std::size_t bulletsBefore = playerBullets()->size();
+    const int32_t hitX = chopper().getRawX();
+    const int32_t hitY = chopper().getRawY();
     for (int away = 1; away < 240; ++away) {
         chopper().update();
         ASSERT_EQ(chopper().getRespawnCountdown(), 240 - away);
+        // Power-ups still meet it where it was struck, until it reappears.
+        ASSERT_EQ(chopper().getRawX(), hitX) << "away frame " << away;
+        ASSERT_EQ(chopper().getRawY(), hitY) << "away frame " << away;
     }
     EXPECT_FALSE(blades.drawnSinceLastLook()) << "nothing is drawn while away";
     EXPECT_EQ(playerBullets()->size(), bulletsBefore) << "the cannon stands still while away";
