@@ -12,6 +12,9 @@ SDL_Surface* openTestDisplay() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!initScreen())
             std::abort();
+        // Stop the mixer's audio thread before the SDL libraries unload at exit; left
+        // running, it calls into unloaded code (test programs crashed at exit so on ARM).
+        std::atexit([] { SDL_Quit(); });
         return getDisplay();
     }();
     return display;
