@@ -232,8 +232,14 @@ Canvas drawTitle() {
         }
     }
     Prng stars(0x5eed0002);
-    for (int i = 0; i < 70; ++i)
-        c.set(stars.below(kScreenWidth), stars.below(100), stars.below(4) == 0 ? kWhite : kSky3);
+    for (int i = 0; i < 70; ++i) {
+        // One draw per statement: a call's arguments are evaluated in a different order on
+        // ARM than on x86, and the title must come out the same on both.
+        const int shade = stars.below(4);
+        const int y = stars.below(100);
+        const int x = stars.below(kScreenWidth);
+        c.set(x, y, shade == 0 ? kWhite : kSky3);
+    }
 
     // Clouds rolling along the bottom of the sky, far ones small and high.
     for (int i = 0; i < 4; ++i)
