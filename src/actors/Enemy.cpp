@@ -29,7 +29,9 @@ bool Enemy::update() {
         return true;
     hitPoints -= damage;
     hitFlash = kHitFlashFrames;
-    if (hitPoints == 0)
+    // An enemy rammed by the player is already going down; the one update it still gets
+    // may take a bullet, but must not score and burst it a second time.
+    if (hitPoints == 0 && !isFinished())
         destroy();
     return true;
 }

@@ -89,6 +89,23 @@ TEST_F(EnemyTest, EnemyGoesDownOnTheHitThatBringsItsPointsToZero) {
     EXPECT_EQ(getScore(), 100u);
 }
 
+TEST_F(EnemyTest, RammedEnemyShotInItsLastUpdateGoesDownOnlyOnce) {
+    SurfacePtr rammerPicture = makeSolidPicture(20, 20, rgb(0, 0, 0));
+    SolidEnemy rammer(rammerPicture.get(), 110, 110, 0, 1);
+    auto* enemy = new SolidEnemy(picture.get(), 100, 100, 100, 1);
+    enemies()->add(enemy);
+    ASSERT_TRUE(enemies()->ramTest(&rammer));
+    shootAt(*enemy);
+
+    enemies()->updateAll(); // its last update, then it is gone
+
+    EXPECT_TRUE(enemies()->empty());
+    EXPECT_EQ(getScore(), 100u);
+    EXPECT_EQ(effects()->size(), 1u) << "one score bubble";
+    EXPECT_EQ(particles()->size(), 150u) << "one burst";
+    EXPECT_TRUE(playerBullets()->at(0)->isFinished()) << "the bullet is still used up";
+}
+
 struct DestroyCase {
     int32_t points;
     int bubbleBitmap; // -1: no bubble
