@@ -1,0 +1,156 @@
+// Joystick 0 as the game reads it, on a virtual joystick of the SDL underneath: every case
+// needs a process where that joystick exists before the screen is opened, so each runs in
+// a child of its own (a gtest death test re-runs just that case).
+#include "shell/Buttons.h"
+#include "shell/Screen.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The few calls of the SDL library underneath that make and move a virtual joystick.
+struct VirtualJoystickApi {
+    int (*initSubSystem)(Uint32);
+    int (*attach)(int type, int axes, int buttons, int hats);
+    void* (*open)(int index);
+    int (*setButton)(void*, int, Uint8);
+    int (*setAxis)(void*, int, Sint16);
+    int (*setHat)(void*, int, Uint8);
+
+    static VirtualJoystickApi find() {
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        VirtualJoystickApi api{};
+        if (!library)
+            return api;
+        api.initSubSystem = reinterpret_cast<int (*)(Uint32)>(dlsym(library, "SDL_InitSubSystem"));
+        api.attach = reinterpret_cast<int (*)(int, int, int, int)>(dlsym(library, "SDL_JoystickAttachVirtual"));
+        api.open = reinterpret_cast<void* (*)(int)>(dlsym(library, "SDL_JoystickOpen"));
+        api.setButton = reinterpret_cast<int (*)(void*, int, Uint8)>(dlsym(library, "SDL_JoystickSetVirtualButton"));
+        api.setAxis = reinterpret_cast<int (*)(void*, int, Sint16)>(dlsym(library, "SDL_JoystickSetVirtualAxis"));
+        api.setHat = reinterpret_cast<int (*)(void*, int, Uint8)>(dlsym(library, "SDL_JoystickSetVirtualHat"));
+        return api;
+    }
+    bool complete() const { return initSubSystem && attach && open && setButton && setAxis && setHat; }
+};
+
+constexpr Uint32 kJoystickSubsystem = 0x200;
+
+struct Probe {
+    const char* what;
+    std::vector<int> buttons; // pressed on the device
+    int hat;                  // SDL_HAT_* bits, when the device has a hat
+    Sint16 across, along;     // the first two axes
+    std::set<int> held;       // console buttons the game must see
+};
+
+struct Device {
+    const char* name;
+    int axes, buttons, hats;
+    std::vector<Probe> probes;
+};
+
+void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+
+std::set<int> heldButtons() {
+    std::set<int> held;
+    for (int button = 0; button < kButtonCount; ++button)
+        if (isButtonHeld(button))
+            held.insert(button);
+    return held;
+}
+
+std::string describe(const std::set<int>& buttons) {
+    std::string text = "{";
+    for (int button : buttons)
+        text += " " + std::to_string(button);
+    return text + " }";
+}
+
+// Runs in the child: exits 0 when every probe shows the expected console buttons.
+[[noreturn]] void playDevice(const Device& device, const VirtualJoystickApi& api) {
+    api.initSubSystem(kJoystickSubsystem);
+    const int index = api.attach(0, device.axes, device.buttons, device.hats);
+    void* pad = api.open(index);
+    if (!initScreen() || !getJoystick()) {
+        std::fprintf(stderr, "joystick 0 was not opened\n");
+        std::exit(2);
+    }
+    int wrong = 0;
+    for (const Probe& probe : device.probes) {
+        for (int button = 0; button < device.buttons; ++button)
+            api.setButton(pad, button, 0);
+        for (int button : probe.buttons)
+            api.setButton(pad, button, 1);
+        if (device.hats)
+            api.setHat(pad, 0, static_cast<Uint8>(probe.hat));
+        if (device.axes >= 2) {
+            api.setAxis(pad, 0, probe.across);
+            api.setAxis(pad, 1, probe.along);
+        }
+        SDL_PumpEvents(); // as the frame loop's event polling does
+        const std::set<int> seen = heldButtons();
+        if (seen != probe.held) {
+            std::fprintf(stderr, "%s: held %s, expected %s\n", probe.what, describe(seen).c_str(),
+                         describe(probe.held).c_str());
+            ++wrong;
+        }
+    }
+    std::exit(wrong == 0 ? 0 : 1);
+}
+
+class JoystickButtons : public ::testing::TestWithParam<Device> {};
+
+TEST_P(JoystickButtons, StandForTheConsoleButtons) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The dummy window never has the focus, and SDL drops joystick input for an
+            // unfocused window unless told otherwise.
+            setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+            SDL_Init(SDL_INIT_VIDEO); // loads the library underneath, to reach its joysticks
+            const VirtualJoystickApi api = VirtualJoystickApi::find();
+            if (!api.complete()) {
+                std::fprintf(stderr, "no virtual joysticks in this SDL\n");
+                std::exit(3);
+            }
+            playDevice(GetParam(), api);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+constexpr Sint16 kFull = 32767, kSlight = 8000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, JoystickButtons,
+    ::testing::Values(
+        Device{"ConsoleButtonsByNumber", 0, 18, 0,
+               {{"nothing", {}, 0, 0, 0, {}},
+                {"up-left", {kButtonUpLeft}, 0, 0, 0, {kButtonUpLeft}},
+                {"fire and volume down", {kButtonFire, kButtonVolumeDown}, 0, 0, 0,
+                 {kButtonFire, kButtonVolumeDown}},
+                {"start", {kButtonStart}, 0, 0, 0, {kButtonStart}}}},
+        Device{"GamepadWithAHat", 2, 11, 1,
+               {{"nothing", {}, SDL_HAT_CENTERED, 0, 0, {}},
+                {"hat up-left", {}, SDL_HAT_LEFTUP, 0, 0, {kButtonUp, kButtonLeft}},
+                {"hat down-right", {}, SDL_HAT_RIGHTDOWN, 0, 0, {kButtonDown, kButtonRight}},
+                {"stick ignored beside a hat", {}, SDL_HAT_CENTERED, -kFull, kFull, {}},
+                {"first button", {0}, SDL_HAT_CENTERED, 0, 0, {kButtonFire}},
+                {"second button", {1}, SDL_HAT_CENTERED, 0, 0, {kButtonFire}},
+                {"start button", {7}, SDL_HAT_CENTERED, 0, 0, {kButtonStart}},
+                {"other buttons", {2, 3, 8, 10}, SDL_HAT_CENTERED, 0, 0, {}}}},
+        Device{"GamepadWithOnlyAStick", 2, 8, 0,
+               {{"resting", {}, 0, 0, 0, {}},
+                {"slightly pushed", {}, 0, kSlight, -kSlight, {}},
+                {"left", {}, 0, -kFull, 0, {kButtonLeft}},
+                {"down-right", {}, 0, kFull, kFull, {kButtonDown, kButtonRight}},
+                {"up", {}, 0, 0, -kFull, {kButtonUp}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
