@@ -55,7 +55,8 @@ PlayerMovementEngine* Chopper::flight() const {
 }
 
 void Chopper::placeCompanions() {
-    for (GameSprite* companion : {static_cast<GameSprite*>(blades), static_cast<GameSprite*>(shield)}) {
+    for (GameSprite* companion :
+         {static_cast<GameSprite*>(blades), static_cast<GameSprite*>(shield)}) {
         companion->setRawX(getRawX() - overlayOffsetX);
         companion->setRawY(getRawY() - overlayOffsetY);
     }
@@ -114,7 +115,9 @@ void Chopper::hit() {
     playSound(kSoundExplosion);
 }
 
-void Chopper::restoreShield() { shieldTimer = shieldDuration; }
+void Chopper::restoreShield() {
+    shieldTimer = shieldDuration;
+}
 
 void Chopper::addLife() {
     if (lives < maxLives)

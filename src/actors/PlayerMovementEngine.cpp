@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int32_t kScreenBottom = 240;   // first row below the screen
+constexpr int32_t kScreenBottom = 240; // first row below the screen
 
 // A diagonal of the d-pad counts for both of its directions.
 constexpr int kGroupButtons[PlayerMovementEngine::kDirectionCount][3] = {

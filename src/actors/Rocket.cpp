@@ -1,9 +1,9 @@
 #include "actors/Rocket.h"
+#include "actors/LoopingAnimation.h"
 #include "sprites/movement/BasicMovementEngine.h"
-#include "sprites/render/AnimationRenderEngine.h"
 
 namespace {
-constexpr int kFrames[] = {6, 7, 8, 9, 10, 11};
+constexpr std::initializer_list<int> kFrames = {6, 7, 8, 9, 10, 11}; // the flame flickering
 constexpr uint8_t kDelay = 2;
 constexpr int32_t kSpeed = 256;
 constexpr int32_t kScoreValue = 100;
@@ -11,13 +11,7 @@ constexpr int32_t kHitPoints = 2;
 } // namespace
 
 Rocket::Rocket() {
-    auto* render = new AnimationRenderEngine();
-    setRenderEngine(render);
-    Animation* animation = render->getAnimation();
-    for (int bitmap : kFrames)
-        animation->addFrame(bitmap, 0);
-    animation->setDelay(kDelay);
-    animation->start();
+    showLoopingAnimation(*this, kFrames, kDelay);
     speed = kSpeed;
     scoreValue = kScoreValue;
     hitPoints = kHitPoints;

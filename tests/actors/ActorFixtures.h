@@ -139,9 +139,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // A solid w x h picture in the display format, keyed on magenta like the bank's.
 inline SurfacePtr makeSolidPicture(int w, int h, Uint32 fill) {
     SDL_PixelFormat* format = openTestDisplay()->format;
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel,
-                                                format->Rmask, format->Gmask, format->Bmask,
-                                                format->Amask);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask,
+                             format->Gmask, format->Bmask, format->Amask);
     SDL_FillRect(surface, nullptr, fill);
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY, rgb(255, 0, 255));
     return SurfacePtr(surface);

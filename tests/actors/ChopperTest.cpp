@@ -31,7 +31,9 @@ class DrawWatcher {
     }
 
   private:
-    std::pair<int, int> state() const { return {animation->currentIndex(), animation->getCountdown()}; }
+    std::pair<int, int> state() const {
+        return {animation->currentIndex(), animation->getCountdown()};
+    }
     Animation* animation;
     std::pair<int, int> last;
 };
@@ -192,7 +194,8 @@ TEST_F(ChopperTest, AfterAHitItIsAwayFor240FramesThenReappearsShieldedAtTheBotto
 }
 
 TEST_F(ChopperTest, LosingTheLastLifeEndsTheGameWithTheGameOverBanner) {
-    const std::vector<std::pair<int, bool>> livesLeftToGameOver = {{2, false}, {1, false}, {0, true}};
+    const std::vector<std::pair<int, bool>> livesLeftToGameOver = {
+        {2, false}, {1, false}, {0, true}};
     for (auto [livesLeft, over] : livesLeftToGameOver) {
         SCOPED_TRACE(livesLeft);
         chopper().hit();
@@ -225,8 +228,8 @@ TEST_F(ChopperTest, ShotAndRammedInOneFrameLosesTwoLivesAndDestroysTheEnemy) {
     // Three bursts: the enemy's and the helicopter's twice, capped by the 200-dot pool.
     EXPECT_EQ(particles()->size(), 200u);
     // Each hit bangs; the bullet and the ramming each clank.
-    EXPECT_EQ(sounds.playing(), (std::vector<int>{kSoundExplosion, kSoundExplosion,
-                                                   kSoundExplosion, kSoundClank, kSoundClank}));
+    EXPECT_EQ(sounds.playing(), (std::vector<int>{kSoundExplosion, kSoundExplosion, kSoundExplosion,
+                                                  kSoundClank, kSoundClank}));
 }
 
 TEST_F(ChopperTest, ShieldedHelicopterIsNotTouchedByBulletsOrEnemies) {

@@ -3,8 +3,8 @@
 #include "actors/CloudList.h"
 
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 namespace {
 

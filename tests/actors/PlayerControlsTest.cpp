@@ -92,8 +92,9 @@ TEST_F(PlayerFlightTest, DpadButtonsSteerWithLeftAndUpWinningAndDiagonalsCountin
         EXPECT_EQ(fresh->getVelocityX(), c.velocityX);
         EXPECT_EQ(fresh->getVelocityY(), c.velocityY);
         const uint8_t* directions = fresh->getDirections();
-        EXPECT_EQ((std::array<uint8_t, 4>{directions[0], directions[1], directions[2], directions[3]}),
-                  c.directions);
+        EXPECT_EQ(
+            (std::array<uint8_t, 4>{directions[0], directions[1], directions[2], directions[3]}),
+            c.directions);
     }
 }
 

@@ -14,8 +14,8 @@ constexpr int32_t kFallPerFrame = 224;
 struct PickupCase {
     std::string name;
     std::function<GameSprite*()> make;
-    int hitsBefore;        // lives lost before the pickup
-    int shieldFramesUsed;  // shield frames flown before the pickup
+    int hitsBefore;       // lives lost before the pickup
+    int shieldFramesUsed; // shield frames flown before the pickup
     bool touching;
     int32_t lives;
     int32_t shieldTimer;
