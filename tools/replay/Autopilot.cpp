@@ -137,7 +137,7 @@ double Autopilot::attraction(int x) const {
     }
     for (std::size_t i = 0; i < enemies()->size(); ++i) {
         Enemy* enemy = enemies()->at(i);
-        if (dynamic_cast<UFO*>(enemy) && !enemy->isFinished())
+        if (chaseUfo && dynamic_cast<UFO*>(enemy) && !enemy->isFinished())
             pull += 20.0 / (1.0 + std::abs(centre - (enemy->getX() + enemy->getWidth() / 2.0)));
     }
     return pull;

@@ -7,6 +7,9 @@
 // script, replay the same game.
 class Autopilot {
   public:
+    enum UfoHandling { kChaseUfo, kSpareUfo };
+    explicit Autopilot(UfoHandling ufo = kChaseUfo) : chaseUfo(ufo == kChaseUfo) {}
+
     uint32_t choose() const; // the buttons for the coming frame
 
   private:
@@ -19,4 +22,6 @@ class Autopilot {
     // How unwelcome the helicopter's left edge at column x would be in the coming frames.
     double danger(int x, const ColumnCosts& costs) const;
     double attraction(int x) const;
+
+    bool chaseUfo;
 };

@@ -9,7 +9,19 @@
 #include "shell/Sound.h"
 
 #include <SDL.h>
+#include <climits>
 #include <cstdlib>
+#include <unistd.h>
+
+std::string HeadlessGame::programFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    path[length] = '\0';
+    const std::string program = path;
+    return program.substr(0, program.rfind('/'));
+}
 
 bool HeadlessGame::open() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

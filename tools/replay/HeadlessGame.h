@@ -10,6 +10,10 @@
 // a key and changes nothing in the game.
 class HeadlessGame {
   public:
+    // The folder this program lives in. The build writes gfx/ and sfx/ next to the
+    // programs, so that is where they play from unless told otherwise.
+    static std::string programFolder();
+
     // Chooses the dummy video and audio drivers (unless SDL_VIDEODRIVER or SDL_AUDIODRIVER
     // say otherwise) and brings up the shell. False, after one line on stderr, when the
     // screen or a picture is missing; the shell is then down again.

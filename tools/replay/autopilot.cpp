@@ -4,9 +4,6 @@
 #include "Autopilot.h"
 #include "HeadlessGame.h"
 
-#include "actors/Chopper.h"
-#include "game/Game.h"
-#include "game/Level.h"
 #include "shell/Buttons.h"
 
 #include <cstdio>
@@ -30,33 +27,44 @@ std::string namesOf(uint32_t mask) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fputs("usage: rotorstorm-autopilot FRAMES DATA_DIR > script\n", stderr);
+    long frames = 0;
+    bool spareUfo = false;
+    std::string dataFolder = HeadlessGame::programFolder();
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--spare-ufo")
+            spareUfo = true;
+        else if (option == "--data" && i + 1 < argc)
+            dataFolder = argv[++i];
+        else
+            frames = std::atol(argv[i]);
+    }
+    if (frames <= 0) {
+        std::fputs("usage: rotorstorm-autopilot FRAMES [--spare-ufo] [--data DIR] > SCRIPT\n", stderr);
         return 2;
     }
-    const long frames = std::atol(argv[1]);
-    if (chdir(argv[2]) != 0)
+    if (chdir(dataFolder.c_str()) != 0) {
+        std::fprintf(stderr, "rotorstorm-autopilot: cannot enter %s\n", dataFolder.c_str());
         return 2;
+    }
     HeadlessGame game;
     if (!game.open())
         return 3;
     game.startGame();
-    Autopilot pilot;
+    Autopilot pilot(spareUfo ? Autopilot::kSpareUfo : Autopilot::kChaseUfo);
     std::vector<uint32_t> masks;
-    int lives = player()->getLives();
     for (long frame = 0; frame < frames; ++frame) {
         masks.push_back(pilot.choose());
         game.runFrame(masks.back());
-        if (player()->getLives() != lives) {
-            lives = player()->getLives();
-            std::fprintf(stderr, "frame %ld: lives %d (mission %d, frame %u)\n", frame, lives,
-                         level()->getMission(), level()->getFrameCounter());
-        }
     }
     std::fprintf(stderr, "%s\n", game.summary().c_str());
     game.endGame();
     game.close();
 
+    std::printf("# Recorded with: rotorstorm-autopilot %ld%s\n", frames, spareUfo ? " --spare-ufo" : "");
+    std::printf("# The autopilot flies low with the gun on, slides out from under whatever is about to\n"
+                "# fall on the helicopter, and lines up under falling power-ups%s.\n",
+                spareUfo ? "; it leaves the UFO alone" : " and under the UFO");
     std::size_t first = 0;
     for (std::size_t i = 1; i <= masks.size(); ++i) {
         if (i < masks.size() && masks[i] == masks[first])
@@ -67,5 +75,6 @@ int main(int argc, char** argv) {
             std::printf("%zu-%zu %s\n", first, i - 1, namesOf(masks[first]).c_str());
         first = i;
     }
+    std::printf("quit %ld\n", frames - 1);
     return 0;
 }

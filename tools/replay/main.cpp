@@ -10,7 +10,6 @@
 
 #include "shell/Screen.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -139,17 +138,6 @@ bool readOptions(int argc, char** argv, Options& options) {
     }
     return true;
 }
-
-// The build writes gfx/ and sfx/ next to this program, so by default that is where it plays.
-std::string ownFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    path[length] = '\0';
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('/'));
-}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -175,7 +163,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rotorstorm-replay: %s\n", error.c_str());
         return kUsageError;
     }
-    const std::string dataFolder = options.dataFolder.empty() ? ownFolder() : options.dataFolder;
+    const std::string dataFolder = options.dataFolder.empty() ? HeadlessGame::programFolder() : options.dataFolder;
     if (chdir(dataFolder.c_str()) != 0) {
         std::fprintf(stderr, "rotorstorm-replay: cannot enter %s\n", dataFolder.c_str());
         return kUsageError;

@@ -15,7 +15,6 @@
 #include "shell/Screen.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -49,15 +48,6 @@ struct Totals {
     std::size_t mostParticles = 0;
 };
 
-std::string ownFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    path[length] = '\0';
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('/'));
-}
 
 // False, after saying which bound broke and when, when a pool has left its bounds.
 bool poolsWithinBounds(const Totals& totals) {
@@ -113,7 +103,7 @@ void drawEveryPictureOnce() {
 int main(int argc, char** argv) {
     int64_t frameBudget = kDefaultFrames;
     uint32_t seed = kDefaultSeed;
-    std::string dataFolder = ownFolder();
+    std::string dataFolder = HeadlessGame::programFolder();
     bool verbose = false;
     bool understood = true;
     for (int i = 1; i < argc && understood; ++i) {
