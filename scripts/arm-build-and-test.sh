@@ -37,7 +37,9 @@ triplet_of() {
 }
 
 install_host_tools() {
-  local wanted=(cmake make pkg-config qemu-user-static binfmt-support mmdebstrap) missing=() arch pkg
+  # The host's own compiler and SDL build a host art generator to compare the ARM one with.
+  local wanted=(cmake make pkg-config g++ libsdl1.2-compat-dev libsdl-mixer1.2-dev zlib1g-dev
+    qemu-user-static binfmt-support mmdebstrap) missing=() arch pkg
   for arch in "${arches[@]}"; do wanted+=("g++-$(triplet_of "$arch")"); done
   for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
@@ -96,6 +98,22 @@ make_sysroot() {
   echo "$stamp" > "$root/.rotorstorm-sysroot"
 }
 
+# The pictures and sounds must not depend on the machine that draws them: the ARM art
+# generator's output, drawn again under qemu, must equal a host build's byte for byte.
+compare_art_with_host() {
+  local arch=$1 build=$2 root=$3 host="$source_dir/build-arm-hostref"
+  step "comparing the $arch art generator's pictures and sounds with the host's"
+  if [ ! -f "$host/CMakeCache.txt" ]; then
+    cmake -S "$source_dir" -B "$host" -DROTORSTORM_TESTS=OFF > /dev/null
+  fi
+  cmake --build "$host" -j"$jobs" --target rotorstorm-artgen > /dev/null
+  rm -rf "$host/art-host" "$host/art-$arch"
+  "$host/rotorstorm-artgen" --out "$host/art-host"
+  qemu-arm-static -L "$root" -cpu "$QEMU_CPU" "$build/rotorstorm-artgen" --out "$host/art-$arch"
+  diff -r "$host/art-host" "$host/art-$arch"
+  echo "identical: $(find "$host/art-host" -type f | wc -l) files"
+}
+
 build_and_test() {
   local arch=$1 triplet build root
   triplet=$(triplet_of "$arch")
@@ -112,6 +130,8 @@ build_and_test() {
     -DROTORSTORM_ARM_SYSROOT="$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   step "building for $arch (the art generator and test discovery run under qemu-arm)"
   cmake --build "$build" -j"$jobs"
+
+  compare_art_with_host "$arch" "$build" "$root"
 
   step "running the $arch tests under qemu"
   ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE golden

@@ -30,6 +30,10 @@ set(ENV{ROTORSTORM_ARM_SYSROOT} "${ROTORSTORM_ARM_SYSROOT}")
 
 set(CMAKE_C_COMPILER ${ROTORSTORM_ARM_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${ROTORSTORM_ARM_TRIPLET}-g++)
+# GCC notes that the ARM calling convention for some std::vector iterators changed in
+# GCC 7.1; nothing here links with code that old, so the note is only noise.
+set(CMAKE_C_FLAGS_INIT "-Wno-psabi")
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
 set(CMAKE_SYSROOT "${ROTORSTORM_ARM_SYSROOT}")
 set(CMAKE_FIND_ROOT_PATH "${ROTORSTORM_ARM_SYSROOT}")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
