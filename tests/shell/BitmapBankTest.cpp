@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -52,6 +53,7 @@ class LoadedPicture : public ::testing::Test {
 
     void SetUp() override {
         loadTestBitmaps();
+        banksOwn = surfaceOf(kSlot);
         SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 24, 0xFF0000, 0xFF00, 0xFF, 0);
         putPixel(source, 0, 0, SDL_MapRGB(source->format, 255, 0, 255));
         putPixel(source, 1, 0, SDL_MapRGB(source->format, 0, 0, 255));
@@ -59,9 +61,13 @@ class LoadedPicture : public ::testing::Test {
         SDL_FreeSurface(source);
     }
 
+    // Loading over a slot does not free what was there (the game loads each slot once), so
+    // both the test's picture and the bank's own go before the bank's is loaded again.
     void TearDown() override {
         std::remove(path.c_str());
-        SDL_FreeSurface(surfaceOf(kSlot));
+        if (surfaceOf(kSlot) != banksOwn)
+            SDL_FreeSurface(surfaceOf(kSlot));
+        SDL_FreeSurface(banksOwn);
         loadBitmap(kSlot, kBitmapFiles[kSlot].path, kBitmapFiles[kSlot].keyed);
     }
 
@@ -75,7 +81,8 @@ class LoadedPicture : public ::testing::Test {
         return result;
     }
 
-    std::string path = ::testing::TempDir() + "rotorstorm_picture.bmp";
+    std::string path = ::testing::TempDir() + "rotorstorm_picture_" + std::to_string(getpid()) + ".bmp";
+    SDL_Surface* banksOwn = nullptr;
 };
 
 TEST_F(LoadedPicture, KeyedMagentaIsTransparentWhenBlitted) {
@@ -89,13 +96,12 @@ TEST_F(LoadedPicture, UnkeyedMagentaIsDrawnLikeAnyColour) {
 }
 
 TEST_F(LoadedPicture, AMissingFileIsNamedOnOneLineAndLeavesTheSlotAlone) {
-    SDL_Surface* before = surfaceOf(kSlot);
     ::testing::internal::CaptureStderr();
     const bool loaded = loadBitmap(kSlot, "./gfx/nowhere/missing.bmp", true);
     const std::string message = ::testing::internal::GetCapturedStderr();
 
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(surfaceOf(kSlot), before);
+    EXPECT_EQ(surfaceOf(kSlot), banksOwn);
     EXPECT_NE(message.find("./gfx/nowhere/missing.bmp"), std::string::npos) << message;
     EXPECT_NE(message.find("gfx/ and sfx/"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;

@@ -16,8 +16,13 @@ namespace {
 constexpr int kTimeoutSeconds = 60;
 constexpr int kBitmapCount = 63;
 
+// For sanitized builds: the call recorder, preloaded, comes ahead of the game's sanitizer
+// runtime, which is harmless here; and the SDL 1.2 layer's own leak at shutdown is known.
 const std::vector<std::pair<std::string, std::string>> kHeadless = {
-    {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    {"SDL_VIDEODRIVER", "dummy"},
+    {"SDL_AUDIODRIVER", "dummy"},
+    {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+    {"LSAN_OPTIONS", std::string("suppressions=") + SDL_LEAK_SUPPRESSIONS}};
 
 std::string buildTree() {
     char* here = getcwd(nullptr, 0);
@@ -100,9 +105,6 @@ std::vector<std::string> collapsed(const std::vector<std::string>& lines) {
 }
 
 TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTheMenu) {
-#ifdef ROTORSTORM_SANITIZED
-    GTEST_SKIP() << "the call recorder cannot be preloaded in front of the sanitizer runtime";
-#endif
     const std::string record = makeEmptyFolder() + "/calls.txt";
     std::vector<std::pair<std::string, std::string>> environment = kHeadless;
     environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
@@ -129,9 +131,6 @@ TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTh
 class InstalledGame : public ::testing::Test {
   protected:
     void SetUp() override {
-#ifdef ROTORSTORM_SANITIZED
-        GTEST_SKIP() << "the call recorder cannot be preloaded in front of the sanitizer runtime";
-#endif
         prefix = makeEmptyFolder();
         const std::string install = std::string("\"") + CMAKE_COMMAND + "\" --install \"" +
                                     buildTree() + "\" --prefix \"" + prefix + "\" > /dev/null";
