@@ -69,15 +69,16 @@ Bytes zlibStored(const Bytes& raw) {
 
 // RGBA, row by row; transparent where the picture has magenta or nothing.
 Bytes squareIcon(SDL_Surface* picture, int size) {
-    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32,
-                                            0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_Surface* rgb =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     SDL_BlitSurface(picture, nullptr, rgb, nullptr);
     const int scale = std::max(1, size / std::max(picture->w, picture->h));
     const int left = (size - picture->w * scale) / 2, top = (size - picture->h * scale) / 2;
     Bytes pixels(static_cast<size_t>(size) * size * 4, 0);
     for (int y = 0; y < picture->h * scale && top + y < size; ++y) {
         for (int x = 0; x < picture->w * scale && left + x < size; ++x) {
-            const Uint32 value = static_cast<Uint32*>(rgb->pixels)[(y / scale) * rgb->pitch / 4 + x / scale];
+            const Uint32 value =
+                static_cast<Uint32*>(rgb->pixels)[(y / scale) * rgb->pitch / 4 + x / scale];
             const uint8_t r = value >> 16, g = value >> 8, b = value;
             const bool magenta = r == 255 && g == 0 && b == 255;
             uint8_t* out = &pixels[((top + y) * size + left + x) * 4];
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
     const Bytes file = png(squareIcon(picture, size), size);
     SDL_FreeSurface(picture);
     FILE* out = std::fopen(argv[2], "wb");
-    if (!out || std::fwrite(file.data(), 1, file.size(), out) != file.size() || std::fclose(out) != 0) {
+    if (!out || std::fwrite(file.data(), 1, file.size(), out) != file.size() ||
+        std::fclose(out) != 0) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }

@@ -52,7 +52,9 @@ bool loadBitmaps() {
     return true;
 }
 
-SDL_Surface* surfaceOf(int index) { return bitmaps[index]; }
+SDL_Surface* surfaceOf(int index) {
+    return bitmaps[index];
+}
 
 // Compared as display pixel values, so every source colour that landed on the tint's
 // 16-bit value changes too, in the background and the title as well.
@@ -62,7 +64,9 @@ void recolourAll(Uint32 colour) {
     tint = colour;
 }
 
-Uint32 getTint() { return tint; }
+Uint32 getTint() {
+    return tint;
+}
 
 void freeBitmaps() {
     for (SDL_Surface*& bitmap : bitmaps) {

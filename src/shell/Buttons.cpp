@@ -110,4 +110,6 @@ bool isButtonHeld(int button) {
     return isKeyboardHeld(button) || isJoystickHeld(button);
 }
 
-void setButtonSource(const ButtonSource* newSource) { source = newSource; }
+void setButtonSource(const ButtonSource* newSource) {
+    source = newSource;
+}

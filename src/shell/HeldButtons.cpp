@@ -1,7 +1,9 @@
 #include "shell/HeldButtons.h"
 
 namespace {
-uint32_t bitOf(int button) { return uint32_t{1} << button; }
+uint32_t bitOf(int button) {
+    return uint32_t{1} << button;
+}
 } // namespace
 
 // Only the console's 18 buttons exist; anything else is never held.

@@ -48,9 +48,13 @@ bool initScreen() {
     return true;
 }
 
-SDL_Surface* getDisplay() { return display; }
+SDL_Surface* getDisplay() {
+    return display;
+}
 
-SDL_Joystick* getJoystick() { return joystick; }
+SDL_Joystick* getJoystick() {
+    return joystick;
+}
 
 void exitToMenu() {
     SDL_FreeSurface(display);

@@ -26,10 +26,14 @@ void loadSounds() {
         effects[index] = Mix_LoadWAV_RW(SDL_RWFromFile(kSoundFiles[index], "rb"), 1);
 }
 
-void playSound(int index) { Mix_PlayChannelTimed(kFirstFreeChannel, effects[index], 0, -1); }
+void playSound(int index) {
+    Mix_PlayChannelTimed(kFirstFreeChannel, effects[index], 0, -1);
+}
 
 // Cuts whatever the channel was playing, so a repeated sound restarts instead of piling up.
-void playSoundOn(int index, int channel) { Mix_PlayChannelTimed(channel, effects[index], 0, -1); }
+void playSoundOn(int index, int channel) {
+    Mix_PlayChannelTimed(channel, effects[index], 0, -1);
+}
 
 // One step per frame while held; volume-up wins when both are held.
 void checkVolumeButtons() {
@@ -50,4 +54,6 @@ void freeSounds() {
     Mix_CloseAudio();
 }
 
-int getVolume() { return volume; }
+int getVolume() {
+    return volume;
+}

@@ -54,7 +54,8 @@ class LoadedPicture : public ::testing::Test {
     void SetUp() override {
         loadTestBitmaps();
         banksOwn = surfaceOf(kSlot);
-        SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+        SDL_Surface* source =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 24, 0xFF0000, 0xFF00, 0xFF, 0);
         putPixel(source, 0, 0, SDL_MapRGB(source->format, 255, 0, 255));
         putPixel(source, 1, 0, SDL_MapRGB(source->format, 0, 0, 255));
         ASSERT_EQ(SDL_SaveBMP(source, path.c_str()), 0);
@@ -81,7 +82,8 @@ class LoadedPicture : public ::testing::Test {
         return result;
     }
 
-    std::string path = ::testing::TempDir() + "rotorstorm_picture_" + std::to_string(getpid()) + ".bmp";
+    std::string path =
+        ::testing::TempDir() + "rotorstorm_picture_" + std::to_string(getpid()) + ".bmp";
     SDL_Surface* banksOwn = nullptr;
 };
 

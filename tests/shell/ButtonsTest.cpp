@@ -39,8 +39,9 @@ struct KeyCase {
     std::vector<SDLKey> keys;
     std::set<int> buttons;
 };
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class KeyboardButtons : public ::testing::TestWithParam<KeyCase> {};
 
@@ -55,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, KeyboardButtons,
     ::testing::Values(
         KeyCase{"Up", {SDLK_UP}, {kButtonUp}}, KeyCase{"Left", {SDLK_LEFT}, {kButtonLeft}},
-        KeyCase{"Down", {SDLK_DOWN}, {kButtonDown}},
-        KeyCase{"Right", {SDLK_RIGHT}, {kButtonRight}},
+        KeyCase{"Down", {SDLK_DOWN}, {kButtonDown}}, KeyCase{"Right", {SDLK_RIGHT}, {kButtonRight}},
         KeyCase{"TwoArrowsHoldBothDirections", {SDLK_UP, SDLK_LEFT}, {kButtonUp, kButtonLeft}},
         KeyCase{"Space", {SDLK_SPACE}, {kButtonFire}},
         KeyCase{"LeftCtrl", {SDLK_LCTRL}, {kButtonFire}}, KeyCase{"Z", {SDLK_z}, {kButtonFire}},

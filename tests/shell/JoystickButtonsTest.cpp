@@ -30,14 +30,20 @@ struct VirtualJoystickApi {
         if (!library)
             return api;
         api.initSubSystem = reinterpret_cast<int (*)(Uint32)>(dlsym(library, "SDL_InitSubSystem"));
-        api.attach = reinterpret_cast<int (*)(int, int, int, int)>(dlsym(library, "SDL_JoystickAttachVirtual"));
+        api.attach = reinterpret_cast<int (*)(int, int, int, int)>(
+            dlsym(library, "SDL_JoystickAttachVirtual"));
         api.open = reinterpret_cast<void* (*)(int)>(dlsym(library, "SDL_JoystickOpen"));
-        api.setButton = reinterpret_cast<int (*)(void*, int, Uint8)>(dlsym(library, "SDL_JoystickSetVirtualButton"));
-        api.setAxis = reinterpret_cast<int (*)(void*, int, Sint16)>(dlsym(library, "SDL_JoystickSetVirtualAxis"));
-        api.setHat = reinterpret_cast<int (*)(void*, int, Uint8)>(dlsym(library, "SDL_JoystickSetVirtualHat"));
+        api.setButton = reinterpret_cast<int (*)(void*, int, Uint8)>(
+            dlsym(library, "SDL_JoystickSetVirtualButton"));
+        api.setAxis = reinterpret_cast<int (*)(void*, int, Sint16)>(
+            dlsym(library, "SDL_JoystickSetVirtualAxis"));
+        api.setHat = reinterpret_cast<int (*)(void*, int, Uint8)>(
+            dlsym(library, "SDL_JoystickSetVirtualHat"));
         return api;
     }
-    bool complete() const { return initSubSystem && attach && open && setButton && setAxis && setHat; }
+    bool complete() const {
+        return initSubSystem && attach && open && setButton && setAxis && setHat;
+    }
 };
 
 constexpr Uint32 kJoystickSubsystem = 0x200;
@@ -56,7 +62,9 @@ struct Device {
     std::vector<Probe> probes;
 };
 
-void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+}
 
 std::set<int> heldButtons() {
     std::set<int> held;
@@ -130,13 +138,23 @@ constexpr Sint16 kFull = 32767, kSlight = 8000;
 INSTANTIATE_TEST_SUITE_P(
     Devices, JoystickButtons,
     ::testing::Values(
-        Device{"ConsoleButtonsByNumber", 0, 18, 0,
+        Device{"ConsoleButtonsByNumber",
+               0,
+               18,
+               0,
                {{"nothing", {}, 0, 0, 0, {}},
                 {"up-left", {kButtonUpLeft}, 0, 0, 0, {kButtonUpLeft}},
-                {"fire and volume down", {kButtonFire, kButtonVolumeDown}, 0, 0, 0,
+                {"fire and volume down",
+                 {kButtonFire, kButtonVolumeDown},
+                 0,
+                 0,
+                 0,
                  {kButtonFire, kButtonVolumeDown}},
                 {"start", {kButtonStart}, 0, 0, 0, {kButtonStart}}}},
-        Device{"GamepadWithAHat", 2, 11, 1,
+        Device{"GamepadWithAHat",
+               2,
+               11,
+               1,
                {{"nothing", {}, SDL_HAT_CENTERED, 0, 0, {}},
                 {"hat up-left", {}, SDL_HAT_LEFTUP, 0, 0, {kButtonUp, kButtonLeft}},
                 {"hat down-right", {}, SDL_HAT_RIGHTDOWN, 0, 0, {kButtonDown, kButtonRight}},
@@ -145,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"second button", {1}, SDL_HAT_CENTERED, 0, 0, {kButtonFire}},
                 {"start button", {7}, SDL_HAT_CENTERED, 0, 0, {kButtonStart}},
                 {"other buttons", {2, 3, 8, 10}, SDL_HAT_CENTERED, 0, 0, {}}}},
-        Device{"GamepadWithOnlyAStick", 2, 8, 0,
+        Device{"GamepadWithOnlyAStick",
+               2,
+               8,
+               0,
                {{"resting", {}, 0, 0, 0, {}},
                 {"slightly pushed", {}, 0, kSlight, -kSlight, {}},
                 {"left", {}, 0, -kFull, 0, {kButtonLeft}},

@@ -47,7 +47,9 @@ struct StartupFailure {
     std::vector<std::string> messageNames; // what the one line must mention
 };
 
-void PrintTo(const StartupFailure& failure, std::ostream* out) { *out << failure.name; }
+void PrintTo(const StartupFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class StartupFailures : public ::testing::TestWithParam<StartupFailure> {};
 
@@ -56,7 +58,8 @@ TEST_P(StartupFailures, EndTheProgramWithOneClearLineAndAFailureStatus) {
     const std::string folder = failure.fromEmptyFolder ? makeEmptyFolder() : buildTree();
     ASSERT_FALSE(folder.empty());
 
-    const ChildResult run = runChild(ROTORSTORM_BINARY, folder, failure.environment, kTimeoutSeconds);
+    const ChildResult run =
+        runChild(ROTORSTORM_BINARY, folder, failure.environment, kTimeoutSeconds);
 
     ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
     EXPECT_NE(run.status, 0);
@@ -69,16 +72,18 @@ TEST_P(StartupFailures, EndTheProgramWithOneClearLineAndAFailureStatus) {
         rmdir(folder.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Startup, StartupFailures,
-    ::testing::Values(
-        StartupFailure{"MissingPictures", kHeadless, true,
-                       {"./gfx/chopper/centre.bmp", "folder that holds gfx/ and sfx/"}},
-        StartupFailure{"NoVideoMode",
-                       {{"SDL_VIDEODRIVER", "no-such-driver"}, {"SDL_AUDIODRIVER", "dummy"}},
-                       false,
-                       {"320x240", "screen"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Startup, StartupFailures,
+                         ::testing::Values(StartupFailure{"MissingPictures",
+                                                          kHeadless,
+                                                          true,
+                                                          {"./gfx/chopper/centre.bmp",
+                                                           "folder that holds gfx/ and sfx/"}},
+                                           StartupFailure{"NoVideoMode",
+                                                          {{"SDL_VIDEODRIVER", "no-such-driver"},
+                                                           {"SDL_AUDIODRIVER", "dummy"}},
+                                                          false,
+                                                          {"320x240", "screen"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::string> readLines(const std::string& path) {
     std::vector<std::string> lines;
@@ -89,9 +94,10 @@ std::vector<std::string> readLines(const std::string& path) {
 }
 
 std::vector<std::string> withoutWindowLine(std::vector<std::string> lines) {
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [](const std::string& line) { return line.rfind("window ", 0) == 0; }),
-                lines.end());
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(),
+                       [](const std::string& line) { return line.rfind("window ", 0) == 0; }),
+        lines.end());
     return lines;
 }
 
@@ -118,9 +124,8 @@ TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTh
     const std::vector<std::string> expected = {
         "title key",     "quit request",
         "free surface", // the world's leftovers, if any, and then the whole bank
-        "free sound",    "close mixer",
-        "free display",  "shut down SDL",
-        "chdir /usr/gp2x", "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu"};
+        "free sound",    "close mixer",     "free display",
+        "shut down SDL", "chdir /usr/gp2x", "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu"};
     EXPECT_EQ(collapsed(calls), expected);
     EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), kBitmapCount);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "free sound"), 5);
@@ -157,9 +162,10 @@ class InstalledGame : public ::testing::Test {
 };
 
 TEST_F(InstalledGame, HasItsDesktopEntryAndIcon) {
-    for (const char* file : {"/share/applications/rotorstorm.desktop",
-                             "/share/icons/hicolor/64x64/apps/rotorstorm.png",
-                             "/share/rotorstorm/gfx/title/title.bmp", "/share/rotorstorm/sfx/clank1.wav"})
+    for (const char* file :
+         {"/share/applications/rotorstorm.desktop",
+          "/share/icons/hicolor/64x64/apps/rotorstorm.png", "/share/rotorstorm/gfx/title/title.bmp",
+          "/share/rotorstorm/sfx/clank1.wav"})
         EXPECT_EQ(access((prefix + file).c_str(), R_OK), 0) << file;
     EXPECT_EQ(access((prefix + "/bin/rotorstorm").c_str(), X_OK), 0);
 }

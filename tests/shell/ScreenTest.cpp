@@ -26,8 +26,9 @@ struct PixelSize {
     Uint32 written;  // what putPixel is given
     Uint32 readBack; // what a surface of that size can hold of it
 };
-void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.bitsPerPixel << "-bit"; }
-
+void PrintTo(const PixelSize& size, std::ostream* out) {
+    *out << size.bitsPerPixel << "-bit";
+}
 
 class PixelHelpersBySize : public ::testing::TestWithParam<PixelSize> {};
 
@@ -57,8 +58,7 @@ TEST_P(PixelHelpersBySize, IgnoresWritesAndReadsZeroOutsideTheSurface) {
 
     for (const auto& point : outside) {
         putPixel(surface.get(), point[0], point[1], 0x12345678);
-        EXPECT_EQ(getPixel(surface.get(), point[0], point[1]), 0u)
-            << point[0] << "," << point[1];
+        EXPECT_EQ(getPixel(surface.get(), point[0], point[1]), 0u) << point[0] << "," << point[1];
     }
     EXPECT_EQ(pixelBytes(surface.get()), before);
 }
@@ -77,14 +77,11 @@ TEST_P(PixelHelpersBySize, ReplaceColourChangesExactlyThePixelsOfThatValue) {
             EXPECT_EQ(getPixel(surface.get(), x, y), (x + y) % 2 ? to : other) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPixelSizes, PixelHelpersBySize,
-                         ::testing::Values(PixelSize{8, 0x12345678, 0x78},
-                                           PixelSize{16, 0x12345678, 0x5678},
-                                           PixelSize{24, 0x12345678, 0x345678},
-                                           PixelSize{32, 0x12345678, 0x12345678}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.bitsPerPixel) + "bit";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllPixelSizes, PixelHelpersBySize,
+    ::testing::Values(PixelSize{8, 0x12345678, 0x78}, PixelSize{16, 0x12345678, 0x5678},
+                      PixelSize{24, 0x12345678, 0x345678}, PixelSize{32, 0x12345678, 0x12345678}),
+    [](const auto& info) { return std::to_string(info.param.bitsPerPixel) + "bit"; });
 
 TEST(PixelHelpers, ThreeBytePixelsLieInMemoryLowByteFirst) {
     SurfacePtr surface = makeSurface(24);

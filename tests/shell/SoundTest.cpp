@@ -54,11 +54,15 @@ TEST_F(SoundTest, EachHeldFrameMovesTheVolumeOneStepAndTheMixerFollows) {
         int volume;
     };
     const Step steps[] = {
-        {kUp, 1, 1},          {kUp, 9, 10},  {kDown, 3, 7},          {0, 5, 7},
-        {kUp | kDown, 4, 11}, // volume-up wins when both are held
+        {kUp, 1, 1},
+        {kUp, 9, 10},
+        {kDown, 3, 7},
+        {0, 5, 7},
+        {kUp | kDown, 4, 11},           // volume-up wins when both are held
         {kUp, kWholeRange, kMaxVolume}, // stops at the top...
         {kUp | kDown, 3, kMaxVolume},   // ...and volume-down is not looked at meanwhile
-        {kDown, 1, kMaxVolume - 1},     {kDown, kWholeRange, 0}, // stops at the bottom
+        {kDown, 1, kMaxVolume - 1},
+        {kDown, kWholeRange, 0}, // stops at the bottom
         {kDown, 2, 0},
     };
     for (const Step& step : steps) {

@@ -71,14 +71,17 @@ void drainQueue() {
     }
 }
 
-bool queueIsEmpty() { return SDL_PollEvent(nullptr) == 0; }
+bool queueIsEmpty() {
+    return SDL_PollEvent(nullptr) == 0;
+}
 
 struct WaitCase {
     const char* name;
     std::vector<SDL_Event> events;
 };
-void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Every case queues a start input first, then whatever the player did next.
 class StartInputs : public ::testing::TestWithParam<WaitCase> {};
@@ -93,14 +96,13 @@ TEST_P(StartInputs, StartTheGameWithEverythingQueuedBehindThemConsumed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Title, StartInputs,
-    ::testing::Values(
-        WaitCase{"AnyKey", {keyDown(SDLK_q)}},
-        WaitCase{"KeyThenItsReleaseAndMore",
-                 {keyDown(SDLK_SPACE), keyUp(SDLK_SPACE), joyButton(SDL_JOYBUTTONDOWN, 3),
-                  keyDown(SDLK_a), quit()}},
-        WaitCase{"StartButton",
-                 {joyButton(SDL_JOYBUTTONDOWN, 8), joyButton(SDL_JOYBUTTONUP, 8)}},
-        WaitCase{"StartButtonOfAnyJoystick", {joyButton(SDL_JOYBUTTONDOWN, 8, 2)}}),
+    ::testing::Values(WaitCase{"AnyKey", {keyDown(SDLK_q)}},
+                      WaitCase{"KeyThenItsReleaseAndMore",
+                               {keyDown(SDLK_SPACE), keyUp(SDLK_SPACE),
+                                joyButton(SDL_JOYBUTTONDOWN, 3), keyDown(SDLK_a), quit()}},
+                      WaitCase{"StartButton",
+                               {joyButton(SDL_JOYBUTTONDOWN, 8), joyButton(SDL_JOYBUTTONUP, 8)}},
+                      WaitCase{"StartButtonOfAnyJoystick", {joyButton(SDL_JOYBUTTONDOWN, 8, 2)}}),
     [](const auto& info) { return info.param.name; });
 
 // The start key arrives from a timer well after the events under test, so a wait that
@@ -133,13 +135,12 @@ TEST_P(NonStartInputs, AreDiscardedWhileTheTitleKeepsWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Title, NonStartInputs,
-    ::testing::Values(WaitCase{"OtherJoystickButton", {joyButton(SDL_JOYBUTTONDOWN, 9)}},
-                      WaitCase{"ReleaseOfStart", {joyButton(SDL_JOYBUTTONUP, 8)}},
-                      WaitCase{"KeyRelease", {keyUp(SDLK_RETURN)}},
-                      WaitCase{"QuitRequest", {quit()}},
-                      WaitCase{"AllOfThem",
-                               {joyButton(SDL_JOYBUTTONDOWN, 13), quit(),
-                                joyButton(SDL_JOYBUTTONUP, 8)}}),
+    ::testing::Values(
+        WaitCase{"OtherJoystickButton", {joyButton(SDL_JOYBUTTONDOWN, 9)}},
+        WaitCase{"ReleaseOfStart", {joyButton(SDL_JOYBUTTONUP, 8)}},
+        WaitCase{"KeyRelease", {keyUp(SDLK_RETURN)}}, WaitCase{"QuitRequest", {quit()}},
+        WaitCase{"AllOfThem",
+                 {joyButton(SDL_JOYBUTTONDOWN, 13), quit(), joyButton(SDL_JOYBUTTONUP, 8)}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
