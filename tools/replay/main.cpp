@@ -21,6 +21,7 @@ constexpr int kOk = 0;
 constexpr int kMismatch = 1;
 constexpr int kUsageError = 2;
 constexpr int kStartupFailed = 3;
+constexpr int kCannotWrite = 4;
 
 constexpr const char* kUsage =
     "usage: rotorstorm-replay [options] [SCRIPT]\n"
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
     game.close();
 
     if (!shotsSaved)
-        return kStartupFailed;
+        return kCannotWrite;
     if (options.expected.empty()) {
         output.print();
         return kOk;
