@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <valgrind/callgrind.h>
 
 namespace {
@@ -34,7 +33,9 @@ constexpr int64_t kCycleFrames = 6702;
 
 HeadlessGame game;
 
-std::string sourcePath(const char* relative) { return std::string(ROTORSTORM_SOURCE_DIR) + "/" + relative; }
+std::string sourcePath(const char* relative) {
+    return std::string(ROTORSTORM_SOURCE_DIR) + "/" + relative;
+}
 
 bool loadScript(const std::string& path, ButtonScript& script) {
     std::string error;
@@ -192,7 +193,7 @@ int countForCallgrind(const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (chdir(HeadlessGame::programFolder().c_str()) != 0 || !game.open())
+    if (!game.open())
         return 3;
     int status = 0;
     if (argc == 3 && std::string(argv[1]) == "--callgrind") {

@@ -28,7 +28,9 @@ const Scene* findScene(const std::string& name) {
     return nullptr;
 }
 
-std::string scriptPath(const Scene& scene) { return std::string(ROTORSTORM_SOURCE_DIR) + "/" + scene.script; }
+std::string scriptPath(const Scene& scene) {
+    return std::string(ROTORSTORM_SOURCE_DIR) + "/" + scene.script;
+}
 
 namespace {
 bool ufoInPlay() {
@@ -46,12 +48,13 @@ bool sceneIsAsDescribed(const Scene& scene, std::string& problem) {
     if (name == "quiet")
         as = isPaused() && dots == 0 && effects()->empty();
     else if (name == "busy")
-        as = enemies()->size() >= 15 && dots == ParticleList::kCapacity && !playerBullets()->empty();
+        as =
+            enemies()->size() >= 15 && dots == ParticleList::kCapacity && !playerBullets()->empty();
     else if (name == "worst")
         as = ufoInPlay() && dots == ParticleList::kCapacity && !enemyBullets()->empty() &&
              !playerBullets()->empty();
     if (!as)
-        problem = "the " + name + " scene is not what it was (" + std::to_string(dots) + " particles, " +
-                  std::to_string(enemies()->size()) + " enemies)";
+        problem = "the " + name + " scene is not what it was (" + std::to_string(dots) +
+                  " particles, " + std::to_string(enemies()->size()) + " enemies)";
     return as;
 }

@@ -6,10 +6,10 @@
 // firstFrame, then `frames` frames of it that are timed (or counted under callgrind).
 struct Scene {
     const char* name;
-    const char* script;   // relative to the source tree
+    const char* script; // relative to the source tree
     int64_t firstFrame;
     int64_t frames;
-    const char* what;     // what is on screen, for the report
+    const char* what; // what is on screen, for the report
 };
 
 // The scenes by name; null for an unknown one.

@@ -48,17 +48,21 @@ TEST(ButtonScript, HoldsTheButtonsOfEveryLineCoveringAFrame) {
     EXPECT_EQ(script.quitFrame(), 7200);
 }
 
-TEST(ButtonScript, EveryButtonNameMatchesTheConsoleButton) {
-    const std::pair<const char*, int> names[] = {
-        {"up", kButtonUp},           {"up-left", kButtonUpLeft},       {"left", kButtonLeft},
-        {"down-left", kButtonDownLeft}, {"down", kButtonDown},         {"down-right", kButtonDownRight},
-        {"right", kButtonRight},     {"up-right", kButtonUpRight},     {"start", kButtonStart},
-        {"fire", kButtonFire},       {"volume-up", kButtonVolumeUp},   {"volume-down", kButtonVolumeDown},
-        {"0", 0},                    {"17", 17},                       {"18", -1},
-        {"Fire", -1},                {"-1", -1},                       {"", -1},
+// Numbers as the console gives them, written out rather than taken from the constants.
+TEST(ButtonScript, AButtonNameHoldsTheSameButtonAsItsNumber) {
+    const std::pair<const char*, const char*> names[] = {
+        {"up", "0"},    {"up-left", "1"},    {"left", "2"},       {"down-left", "3"},
+        {"down", "4"},  {"down-right", "5"}, {"right", "6"},      {"up-right", "7"},
+        {"start", "8"}, {"fire", "13"},      {"volume-up", "16"}, {"volume-down", "17"},
     };
-    for (const auto& [name, button] : names)
-        EXPECT_EQ(ButtonScript::buttonNumber(name), button) << "'" << name << "'";
+    for (const auto& [name, number] : names) {
+        ButtonScript byName, byNumber;
+        std::string error;
+        ASSERT_TRUE(byName.parse(std::string("0 ") + name, error)) << error;
+        ASSERT_TRUE(byNumber.parse(std::string("0 ") + number, error)) << error;
+        EXPECT_EQ(byName.heldAt(0), byNumber.heldAt(0)) << name;
+        EXPECT_EQ(byNumber.heldAt(0), uint32_t{1} << std::stoi(number)) << number;
+    }
 }
 
 struct BadScript {
@@ -69,6 +73,8 @@ struct BadScript {
 TEST(ButtonScript, RejectsABadLineSayingWhichAndWhy) {
     const BadScript cases[] = {
         {"0-10 fire\n11 jump\n", "line 2: unknown button 'jump'"},
+        {"0 Fire\n", "line 1: unknown button 'Fire'"},
+        {"0 18\n", "line 1: unknown button '18'"},
         {"20-10 fire\n", "line 1: range 20-10 ends before it starts"},
         {"ten fire\n", "line 1: expected a frame"},
         {"5-x fire\n", "line 1: expected a frame"},

@@ -6,8 +6,8 @@
 namespace {
 // A 16-bit surface over our own pixel memory, rows pitchInPixels apart.
 SDL_Surface* surfaceOver(std::vector<Uint16>& pixels, int width, int height, int pitchInPixels) {
-    return SDL_CreateRGBSurfaceFrom(pixels.data(), width, height, 16, pitchInPixels * 2, 0xf800, 0x07e0,
-                                    0x001f, 0);
+    return SDL_CreateRGBSurfaceFrom(pixels.data(), width, height, 16, pitchInPixels * 2, 0xf800,
+                                    0x07e0, 0x001f, 0);
 }
 
 TEST(ScreenDigest, IsFnv1aOverEachPixelValueLowByteFirst) {

@@ -21,13 +21,15 @@ constexpr int kPlayfieldLeft = 64;
 constexpr int kPlayfieldRight = 256; // one past the last column
 constexpr int kScreenBottom = 240;
 constexpr double kRawUnitsPerPixel = 256.0;
-constexpr double kTopSpeed = 1.5;     // pixels per frame
+constexpr double kTopSpeed = 1.5; // pixels per frame
 constexpr double kAcceleration = 0.125;
-constexpr double kHorizon = 150;      // frames ahead worth worrying about
-constexpr int kMargin = 3;            // pixels of room around everything that can hurt
-constexpr int kCurveMargin = 20;      // planes on a curve swing further than they seem
+constexpr double kHorizon = 150; // frames ahead worth worrying about
+constexpr int kMargin = 3;       // pixels of room around everything that can hurt
+constexpr int kCurveMargin = 20; // planes on a curve swing further than they seem
 
-uint32_t bit(int button) { return uint32_t{1} << button; }
+uint32_t bit(int button) {
+    return uint32_t{1} << button;
+}
 
 // Frames the helicopter needs to slide a distance from rest.
 double framesToSlide(double distance) {
@@ -38,9 +40,9 @@ double framesToSlide(double distance) {
 }
 
 struct Threat {
-    double left, right;  // columns now
-    double top, bottom;  // rows now
-    double vx, vy;       // pixels per frame
+    double left, right; // columns now
+    double top, bottom; // rows now
+    double vx, vy;      // pixels per frame
 };
 
 Threat threatOf(GameSprite& sprite, int margin) {
@@ -92,7 +94,8 @@ Autopilot::ColumnCosts Autopilot::columnCosts() const {
     for (std::size_t i = 0; i < enemies()->size(); ++i) {
         Enemy* enemy = enemies()->at(i);
         if (!enemy->isFinished())
-            enemyThreats.push_back(threatOf(*enemy, dynamic_cast<Plane1*>(enemy) ? kCurveMargin : kMargin));
+            enemyThreats.push_back(
+                threatOf(*enemy, dynamic_cast<Plane1*>(enemy) ? kCurveMargin : kMargin));
     }
     for (std::size_t i = 0; i < enemyBullets()->size(); ++i) {
         BulletBase* bullet = enemyBullets()->at(i);
@@ -161,7 +164,8 @@ uint32_t Autopilot::choose() const {
     }
     // Aim for the speed that brakes to a stop on the chosen column.
     const double distance = best - chopper->getX();
-    const double wanted = std::copysign(std::min(kTopSpeed, std::sqrt(2 * kAcceleration * std::abs(distance))), distance);
+    const double wanted = std::copysign(
+        std::min(kTopSpeed, std::sqrt(2 * kAcceleration * std::abs(distance))), distance);
     const double speed = chopper->getMovementEngine()->getVelocityX() / kRawUnitsPerPixel;
     if (speed < wanted - 0.07)
         held |= bit(kButtonRight);

@@ -70,6 +70,7 @@ void GameEvents::observePowerups(const std::string& at, std::vector<std::string>
     }
     for (const auto& [sprite, seen] : powerups)
         if (now.find(sprite) == now.end() && !isPaused())
-            lines.push_back(at + (seen.y + seen.height < kScreenBottom ? "power-up picked up" : "power-up falls away"));
+            lines.push_back(at + (seen.y + seen.height < kScreenBottom ? "power-up picked up"
+                                                                       : "power-up falls away"));
     powerups = now;
 }

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -23,7 +24,12 @@ std::string HeadlessGame::programFolder() {
     return program.substr(0, program.rfind('/'));
 }
 
-bool HeadlessGame::open() {
+bool HeadlessGame::open(const std::string& dataFolder) {
+    if (chdir(dataFolder.c_str()) != 0) {
+        std::fprintf(stderr, "cannot enter %s, where gfx/ and sfx/ should be\n",
+                     dataFolder.c_str());
+        return false;
+    }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!initScreen())
@@ -67,7 +73,9 @@ void HeadlessGame::endGame() {
 }
 
 std::string HeadlessGame::summary() const {
-    return "frames=" + std::to_string(frames) + " mission=" + std::to_string(level()->getMission()) +
-           " score=" + std::to_string(getScore()) + " lives=" + std::to_string(player()->getLives()) +
+    return "frames=" + std::to_string(frames) +
+           " mission=" + std::to_string(level()->getMission()) +
+           " score=" + std::to_string(getScore()) +
+           " lives=" + std::to_string(player()->getLives()) +
            " gameover=" + (isPaused() ? "yes" : "no");
 }

@@ -14,10 +14,11 @@ class HeadlessGame {
     // programs, so that is where they play from unless told otherwise.
     static std::string programFolder();
 
-    // Chooses the dummy video and audio drivers (unless SDL_VIDEODRIVER or SDL_AUDIODRIVER
-    // say otherwise) and brings up the shell. False, after one line on stderr, when the
-    // screen or a picture is missing; the shell is then down again.
-    bool open();
+    // Moves into dataFolder (where gfx/ and sfx/ are), chooses the dummy video and audio
+    // drivers (unless SDL_VIDEODRIVER or SDL_AUDIODRIVER say otherwise) and brings up the
+    // shell. False, after one line on stderr, when the folder, the screen or a picture is
+    // missing; the shell is then down again.
+    bool open(const std::string& dataFolder = programFolder());
     // Frees the pictures and the sounds and shuts SDL down, as the game does when it exits.
     void close();
 

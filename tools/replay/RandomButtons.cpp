@@ -3,11 +3,13 @@
 #include "shell/Buttons.h"
 
 namespace {
-constexpr int kLongestHold = 90;   // frames
+constexpr int kLongestHold = 90;    // frames
 constexpr unsigned kFireInFour = 3; // fire is held three times in four
 constexpr unsigned kVolumeInFifty = 1;
 
-uint32_t bit(int button) { return uint32_t{1} << button; }
+uint32_t bit(int button) {
+    return uint32_t{1} << button;
+}
 } // namespace
 
 uint32_t RandomButtons::next() {

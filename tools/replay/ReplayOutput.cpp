@@ -29,8 +29,9 @@ bool ReplayOutput::matchesExpected(const std::string& name) const {
     const std::size_t common = lines.size() < expected.size() ? lines.size() : expected.size();
     for (std::size_t i = 0; i < common; ++i) {
         if (lines[i] != expected[i]) {
-            std::fprintf(stderr, "%s: the replay differs from the recording first at\n  expected: %s\n  "
-                                 "got:      %s\n",
+            std::fprintf(stderr,
+                         "%s: the replay differs from the recording first at\n  expected: %s\n  "
+                         "got:      %s\n",
                          name.c_str(), expected[i].c_str(), lines[i].c_str());
             return false;
         }

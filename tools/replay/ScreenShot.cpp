@@ -10,7 +10,8 @@ constexpr int kPlayfieldLeft = 64;
 constexpr int kPlayfieldWidth = 192;
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 void putBigEndian(std::vector<unsigned char>& out, uint32_t value) {
@@ -59,7 +60,8 @@ std::vector<unsigned char> storedZlib(const std::vector<unsigned char>& raw) {
     return out;
 }
 
-void putChunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data) {
+void putChunk(std::vector<unsigned char>& png, const char* type,
+              const std::vector<unsigned char>& data) {
     putBigEndian(png, static_cast<uint32_t>(data.size()));
     const std::size_t typeStart = png.size();
     png.insert(png.end(), type, type + 4);
@@ -105,12 +107,14 @@ bool saveScreenShot(SDL_Surface* display, const std::string& path, bool playfiel
     SDL_Surface* picture = display;
     if (playfieldOnly) {
         const SDL_PixelFormat* format = display->format;
-        picture = SDL_CreateRGBSurface(SDL_SWSURFACE, kPlayfieldWidth, display->h, format->BitsPerPixel,
-                                       format->Rmask, format->Gmask, format->Bmask, format->Amask);
+        picture =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, kPlayfieldWidth, display->h, format->BitsPerPixel,
+                                 format->Rmask, format->Gmask, format->Bmask, format->Amask);
         SDL_Rect playfield = {kPlayfieldLeft, 0, kPlayfieldWidth, static_cast<Uint16>(display->h)};
         SDL_BlitSurface(display, &playfield, picture, nullptr);
     }
-    const bool saved = endsWith(path, ".png") ? savePng(picture, path) : SDL_SaveBMP(picture, path.c_str()) == 0;
+    const bool saved =
+        endsWith(path, ".png") ? savePng(picture, path) : SDL_SaveBMP(picture, path.c_str()) == 0;
     if (picture != display)
         SDL_FreeSurface(picture);
     if (!saved)

@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-const char* const kNames[kButtonCount] = {"up",   "up-left",  "left", "down-left", "down", "down-right",
-                                          "right", "up-right", "start", "9",        "10",   "11",
-                                          "12",   "fire",     "14",   "15",        "volume-up", "volume-down"};
+const char* const kNames[kButtonCount] = {
+    "up",    "up-left",  "left",  "down-left", "down",      "down-right",
+    "right", "up-right", "start", "9",         "10",        "11",
+    "12",    "fire",     "14",    "15",        "volume-up", "volume-down"};
 
 std::string namesOf(uint32_t mask) {
     std::string names;
@@ -40,15 +40,12 @@ int main(int argc, char** argv) {
             frames = std::atol(argv[i]);
     }
     if (frames <= 0) {
-        std::fputs("usage: rotorstorm-autopilot FRAMES [--spare-ufo] [--data DIR] > SCRIPT\n", stderr);
-        return 2;
-    }
-    if (chdir(dataFolder.c_str()) != 0) {
-        std::fprintf(stderr, "rotorstorm-autopilot: cannot enter %s\n", dataFolder.c_str());
+        std::fputs("usage: rotorstorm-autopilot FRAMES [--spare-ufo] [--data DIR] > SCRIPT\n",
+                   stderr);
         return 2;
     }
     HeadlessGame game;
-    if (!game.open())
+    if (!game.open(dataFolder))
         return 3;
     game.startGame();
     Autopilot pilot(spareUfo ? Autopilot::kSpareUfo : Autopilot::kChaseUfo);
@@ -61,10 +58,12 @@ int main(int argc, char** argv) {
     game.endGame();
     game.close();
 
-    std::printf("# Recorded with: rotorstorm-autopilot %ld%s\n", frames, spareUfo ? " --spare-ufo" : "");
-    std::printf("# The autopilot flies low with the gun on, slides out from under whatever is about to\n"
-                "# fall on the helicopter, and lines up under falling power-ups%s.\n",
-                spareUfo ? "; it leaves the UFO alone" : " and under the UFO");
+    std::printf("# Recorded with: rotorstorm-autopilot %ld%s\n", frames,
+                spareUfo ? " --spare-ufo" : "");
+    std::printf(
+        "# The autopilot flies low with the gun on, slides out from under whatever is about to\n"
+        "# fall on the helicopter, and lines up under falling power-ups%s.\n",
+        spareUfo ? "; it leaves the UFO alone" : " and under the UFO");
     std::size_t first = 0;
     for (std::size_t i = 1; i <= masks.size(); ++i) {
         if (i < masks.size() && masks[i] == masks[first])

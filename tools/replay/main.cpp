@@ -72,6 +72,17 @@ struct Options {
     std::vector<ShotRequest> shots;
 };
 
+// The game runs from its data folder, so a shot's relative path is taken from where the
+// player was started.
+std::string fromStartFolder(const std::string& path) {
+    if (path.empty() || path[0] == '/')
+        return path;
+    std::vector<char> folder(4096);
+    if (!getcwd(folder.data(), folder.size()))
+        return path;
+    return std::string(folder.data()) + "/" + path;
+}
+
 bool readCount(const char* text, int64_t& value) {
     char* end = nullptr;
     const long long number = std::strtoll(text, &end, 10);
@@ -86,7 +97,7 @@ bool readShot(const std::string& text, bool playfieldOnly, ShotRequest& shot) {
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos || colon + 1 == text.size())
         return false;
-    shot.path = text.substr(colon + 1);
+    shot.path = fromStartFolder(text.substr(colon + 1));
     shot.playfieldOnly = playfieldOnly;
     shot.step = 1;
     long long first = 0, last = 0, step = 1;
@@ -164,14 +175,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rotorstorm-replay: %s\n", error.c_str());
         return kUsageError;
     }
-    const std::string dataFolder = options.dataFolder.empty() ? HeadlessGame::programFolder() : options.dataFolder;
-    if (chdir(dataFolder.c_str()) != 0) {
-        std::fprintf(stderr, "rotorstorm-replay: cannot enter %s\n", dataFolder.c_str());
-        return kUsageError;
-    }
-
     HeadlessGame game;
-    if (!game.open())
+    if (!game.open(options.dataFolder.empty() ? HeadlessGame::programFolder() : options.dataFolder))
         return kStartupFailed;
     game.startGame();
     bool shotsSaved = true;
@@ -186,10 +191,13 @@ int main(int argc, char** argv) {
                 output.add(line);
         }
         if (options.digestEvery > 0 && frame % options.digestEvery == 0)
-            output.add("frame " + std::to_string(frame) + " digest " + digestText(screenDigest(getDisplay())));
+            output.add("frame " + std::to_string(frame) + " digest " +
+                       digestText(screenDigest(getDisplay())));
         for (const ShotRequest& shot : options.shots)
             if (shot.wants(frame))
-                shotsSaved = saveScreenShot(getDisplay(), shot.pathFor(frame), shot.playfieldOnly) && shotsSaved;
+                shotsSaved =
+                    saveScreenShot(getDisplay(), shot.pathFor(frame), shot.playfieldOnly) &&
+                    shotsSaved;
         if (!running)
             break;
     }

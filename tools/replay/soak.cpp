@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 constexpr int64_t kDefaultFrames = 1000000;
@@ -48,7 +47,6 @@ struct Totals {
     std::size_t mostParticles = 0;
 };
 
-
 // False, after saying which bound broke and when, when a pool has left its bounds.
 bool poolsWithinBounds(const Totals& totals) {
     const std::size_t particleCount = particles()->size();
@@ -56,8 +54,8 @@ bool poolsWithinBounds(const Totals& totals) {
     if (particleCount <= kMostParticles && cloudCount == kClouds)
         return true;
     std::fprintf(stderr, "rotorstorm-soak: game %lld frame %lld: %zu particles, %zu clouds\n",
-                 static_cast<long long>(totals.games + 1), static_cast<long long>(totals.frames), particleCount,
-                 cloudCount);
+                 static_cast<long long>(totals.games + 1), static_cast<long long>(totals.frames),
+                 particleCount, cloudCount);
     return false;
 }
 
@@ -121,16 +119,12 @@ int main(int argc, char** argv) {
             understood = false;
     }
     if (!understood || frameBudget <= 0) {
-        std::fputs("usage: rotorstorm-soak [--frames N] [--seed S] [--data DIR] [--verbose]\n", stderr);
+        std::fputs("usage: rotorstorm-soak [--frames N] [--seed S] [--data DIR] [--verbose]\n",
+                   stderr);
         return kUsageError;
     }
-    if (chdir(dataFolder.c_str()) != 0) {
-        std::fprintf(stderr, "rotorstorm-soak: cannot enter %s\n", dataFolder.c_str());
-        return kUsageError;
-    }
-
     HeadlessGame game;
-    if (!game.open())
+    if (!game.open(dataFolder))
         return kStartupFailed;
     drawEveryPictureOnce();
     RandomButtons player(seed);
@@ -146,7 +140,8 @@ int main(int argc, char** argv) {
             heapAfterFirstCycle = heapInUse();
         if (verbose)
             std::printf("game %lld over after frame %lld; heap in use %zu bytes\n",
-                        static_cast<long long>(totals.games), static_cast<long long>(totals.frames), heapInUse());
+                        static_cast<long long>(totals.games), static_cast<long long>(totals.frames),
+                        heapInUse());
     }
     const std::size_t heapAtEnd = heapInUse();
     game.close();
