@@ -35,14 +35,18 @@ instructions() {
 }
 frames() { sed -n 's/^frames=//p' "$OUT/$1.frames"; }
 
-# SDL_UpdateRect's share: on the desktop sdl12-compat converts and presents the whole screen
-# on every call, whatever the rectangle; the handheld only copies the rectangle.
+# The desktop's share. sdl12-compat converts the whole 320x240 screen to the window's format
+# on every SDL_UpdateRect, whatever the rectangle, and presents it there or, when it holds a
+# present back, from the event pump (SDL_PumpEvents, reached through SDL_PollEvent). On the
+# handheld the same calls only copy the rectangle and read the buttons.
 screen_update() {
     callgrind_annotate --inclusive=yes "$OUT/$1.callgrind-01" 2>/dev/null |
-        awk '/:SDL_UpdateRect \[/ && !found { gsub(",", "", $1); found = $1 } END { print found + 0 }'
+        awk '/:SDL_UpdateRect \[/ && !update { gsub(",", "", $1); update = $1 }
+             /:SDL_PumpEvents \[.*sdl12-compat/ && !pump { gsub(",", "", $1); pump = $1 }
+             END { print update + pump }'
 }
 
-echo "| Scene | µs per frame (median) | Instructions per frame | of which the screen update | the game's own work | Ratio to bare |"
+echo "| Scene | µs per frame (median) | Instructions per frame | of which SDL's screen update | the game's own work | Ratio to bare |"
 echo "|---|---:|---:|---:|---:|---:|"
 bare_per_frame=0
 for scene in bare quiet busy worst; do

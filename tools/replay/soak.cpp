@@ -89,6 +89,7 @@ bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget,
     game.endGame();
     return healthy;
 }
+
 // SDL keeps a small blit map on each picture, made the first time the picture is drawn. A
 // game may first show a picture (a rare power-up, say) long after the first cycle, so every
 // picture is drawn once before the soak starts and that one-off cost stays out of the count.
