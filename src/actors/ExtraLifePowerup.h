@@ -1,10 +1,11 @@
 #pragma once
-#include "sprites/GameSprite.h"
+#include "actors/Powerup.h"
 
 // One more life, up to the most the player can hold.
-// It drifts down from where a carrier went down; the helicopter's first touch uses it up.
-class ExtraLifePowerup : public GameSprite {
+class ExtraLifePowerup : public Powerup {
   public:
     ExtraLifePowerup();
-    bool update() override;
+
+  protected:
+    void giveTo(Chopper& helicopter) override;
 };

@@ -1,10 +1,11 @@
 #pragma once
-#include "sprites/GameSprite.h"
+#include "actors/Powerup.h"
 
-// The shield back to its full time.
-// It drifts down from where a carrier went down; the helicopter's first touch uses it up.
-class ShieldPowerup : public GameSprite {
+// The shield back to its full time (not added to what is left).
+class ShieldPowerup : public Powerup {
   public:
     ShieldPowerup();
-    bool update() override;
+
+  protected:
+    void giveTo(Chopper& helicopter) override;
 };
