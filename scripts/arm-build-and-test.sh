@@ -133,8 +133,11 @@ build_and_test() {
 
   compare_art_with_host "$arch" "$build" "$root"
 
+  # A test that fails is run once more before it counts: qemu-user now and then loses a
+  # child process that the game's tests start (seen once in ~50 runs of the launcher
+  # test). A real fault fails both times.
   step "running the $arch tests under qemu"
-  ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE golden
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE golden --repeat until-pass:2
 
   # ---- Golden replays under emulation -------------------------------------------
   # Recorded games whose screen digests must match what the x86 build recorded.
