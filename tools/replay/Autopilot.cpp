@@ -3,9 +3,8 @@
 #include "actors/BulletList.h"
 #include "actors/Chopper.h"
 #include "actors/EnemyList.h"
-#include "actors/ExtraLifePowerup.h"
 #include "actors/Plane1.h"
-#include "actors/ShieldPowerup.h"
+#include "actors/Powerup.h"
 #include "actors/UFO.h"
 #include "game/Game.h"
 #include "shell/Buttons.h"
@@ -135,7 +134,7 @@ double Autopilot::attraction(int x) const {
     double pull = 0;
     for (std::size_t i = 0; i < effects()->size(); ++i) {
         GameSprite* effect = effects()->at(i);
-        if (dynamic_cast<ShieldPowerup*>(effect) || dynamic_cast<ExtraLifePowerup*>(effect))
+        if (dynamic_cast<Powerup*>(effect))
             pull += 40.0 / (1.0 + std::abs(centre - (effect->getX() + effect->getWidth() / 2.0)));
     }
     for (std::size_t i = 0; i < enemies()->size(); ++i) {

@@ -2,7 +2,7 @@
 
 #include "actors/Chopper.h"
 #include "actors/EnemyList.h"
-#include "actors/ExtraLifePowerup.h"
+#include "actors/Powerup.h"
 #include "actors/ShieldPowerup.h"
 #include "actors/UFO.h"
 #include "game/Game.h"
@@ -11,10 +11,6 @@
 
 namespace {
 constexpr int kScreenBottom = 240;
-
-bool isPowerup(GameSprite* sprite) {
-    return dynamic_cast<ShieldPowerup*>(sprite) || dynamic_cast<ExtraLifePowerup*>(sprite);
-}
 
 const char* kindOf(GameSprite* sprite) {
     return dynamic_cast<ShieldPowerup*>(sprite) ? "shield" : "extra life";
@@ -62,7 +58,7 @@ void GameEvents::observePowerups(const std::string& at, std::vector<std::string>
     std::map<const GameSprite*, Seen> now;
     for (std::size_t i = 0; i < effects()->size(); ++i) {
         GameSprite* effect = effects()->at(i);
-        if (!isPowerup(effect))
+        if (!dynamic_cast<Powerup*>(effect))
             continue;
         if (powerups.find(effect) == powerups.end())
             lines.push_back(at + kindOf(effect) + " power-up drops");
