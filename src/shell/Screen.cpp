@@ -2,6 +2,7 @@
 #include "shell/Screen.h"
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -75,16 +76,20 @@ void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
     case 1:
         *at = static_cast<Uint8>(pixel);
         break;
-    case 2:
-        *reinterpret_cast<Uint16*>(at) = static_cast<Uint16>(pixel);
+    case 2: {
+        // Copied, not cast: a surface over someone else's memory need not keep its pixels
+        // aligned, and ARMv5 cores misread unaligned 16- and 32-bit accesses.
+        const Uint16 value = static_cast<Uint16>(pixel);
+        std::memcpy(at, &value, sizeof value);
         break;
+    }
     case 3: // always low byte first, whatever the machine's byte order
         at[0] = static_cast<Uint8>(pixel);
         at[1] = static_cast<Uint8>(pixel >> 8);
         at[2] = static_cast<Uint8>(pixel >> 16);
         break;
     case 4:
-        *reinterpret_cast<Uint32*>(at) = pixel;
+        std::memcpy(at, &pixel, sizeof pixel);
         break;
     default:
         break;
@@ -98,12 +103,18 @@ Uint32 getPixel(SDL_Surface* surface, int x, int y) {
     switch (surface->format->BytesPerPixel) {
     case 1:
         return *at;
-    case 2:
-        return *reinterpret_cast<const Uint16*>(at);
+    case 2: {
+        Uint16 value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
     case 3:
         return at[0] | at[1] << 8 | at[2] << 16;
-    case 4:
-        return *reinterpret_cast<const Uint32*>(at);
+    case 4: {
+        Uint32 value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
     default:
         return 0;
     }

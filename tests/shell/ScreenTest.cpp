@@ -77,6 +77,30 @@ TEST_P(PixelHelpersBySize, ReplaceColourChangesExactlyThePixelsOfThatValue) {
             EXPECT_EQ(getPixel(surface.get(), x, y), (x + y) % 2 ? to : other) << x << "," << y;
 }
 
+// A surface over caller memory may start at an odd address and have an odd pitch; the
+// helpers must not assume its pixels are aligned (the sanitizer build checks every access).
+TEST_P(PixelHelpersBySize, WorkOnSurfacesOverUnalignedMemory) {
+    const PixelSize size = GetParam();
+    const int w = 5, h = 4, bytes = size.bitsPerPixel / 8, pitch = w * bytes + 1;
+    const Uint32 lowBits = bytes == 4 ? 0xFFFFFFFFu : (1u << size.bitsPerPixel) - 1;
+    std::vector<Uint8> memory(1 + pitch * h, 0);
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceFrom(memory.data() + 1, w, h, size.bitsPerPixel, pitch, 0, 0, 0, 0),
+        &SDL_FreeSurface);
+    ASSERT_TRUE(surface);
+
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            putPixel(surface.get(), x, y, size.written - static_cast<Uint32>(x + y * w));
+
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            EXPECT_EQ(getPixel(surface.get(), x, y),
+                      (size.written - static_cast<Uint32>(x + y * w)) & lowBits)
+                << x << "," << y;
+    EXPECT_EQ(memory[0], 0) << "wrote before the surface";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllPixelSizes, PixelHelpersBySize,
     ::testing::Values(PixelSize{8, 0x12345678, 0x78}, PixelSize{16, 0x12345678, 0x5678},
