@@ -1,5 +1,5 @@
 # Shared part of the ARM toolchains: Debian's cross compilers build against a
-# sysroot of Debian's own ARM packages (SDL 1.2, SDL_mixer 1.2, GoogleTest), and
+# sysroot of Debian's own ARM packages (SDL 1.2, SDL_mixer 1.2, GoogleTest, zlib), and
 # every ARM program the build runs - the art generator, test discovery, the tests -
 # goes through qemu-user with that same sysroot.
 #
