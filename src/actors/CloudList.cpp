@@ -6,7 +6,6 @@ namespace {
 constexpr int kMinSpeed = 64; // a quarter pixel per frame
 constexpr int kSpeedRange = 64;
 constexpr int kScreenHeight = 240;
-constexpr int kPlayfieldWidth = kPlayfieldEnd - kPlayfieldLeft;
 } // namespace
 
 CloudList::CloudList() {

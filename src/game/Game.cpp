@@ -10,6 +10,7 @@
 #include "shell/Screen.h"
 #include "shell/Sound.h"
 #include "sprites/GameSprite.h"
+#include "sprites/Playfield.h"
 #include "sprites/SpriteList.h"
 #include "sprites/render/BitmapRenderEngine.h"
 
@@ -30,9 +31,6 @@ bool paused = false;              // set for good when the last life is lost
 constexpr int kBackgroundBitmap = 5;
 constexpr int kFramePauseMs = 10;
 
-constexpr int kPlayfieldX = 64;
-constexpr int kPlayfieldWidth = 192;
-constexpr int kPlayfieldHeight = 240;
 
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
@@ -111,7 +109,7 @@ bool runFrame(bool pauseBetweenReads) {
 
     bool keepRunning = drainEvents();
     checkVolumeButtons();
-    SDL_UpdateRect(getDisplay(), kPlayfieldX, 0, kPlayfieldWidth, kPlayfieldHeight);
+    SDL_UpdateRect(getDisplay(), kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight);
     if (pauseBetweenReads)
         SDL_Delay(kFramePauseMs);
     if (!drainEvents())
@@ -150,7 +148,7 @@ void redrawBackground() {
 
 void fillPlayfield() {
     SDL_Surface* display = getDisplay();
-    SDL_Rect playfield = {kPlayfieldX, 0, kPlayfieldWidth, kPlayfieldHeight};
+    SDL_Rect playfield = {kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight};
     SDL_FillRect(display, &playfield, SDL_MapRGB(display->format, 255, 255, 255));
 }
 

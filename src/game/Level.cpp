@@ -10,6 +10,7 @@
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
+#include "sprites/Playfield.h"
 #include "sprites/SpriteList.h"
 #include "sprites/movement/MovementEngine.h"
 
@@ -22,8 +23,6 @@ constexpr int kUfoY = 70; // the UFO hovers here until it is shot down
 // random column and with a random downward speed.
 constexpr int kWaveChance = 30;
 constexpr int kWaveMaxCount = 4; // 0..3
-constexpr int kPlayfieldLeft = 64;
-constexpr int kPlayfieldWidth = 192;
 constexpr int kWaveMinSpeed = 128;
 constexpr int kWaveSpeedRange = 256; // 128..383 raw units per frame
 

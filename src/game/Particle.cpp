@@ -2,13 +2,14 @@
 
 #include "shell/Screen.h"
 #include "sprites/FixedPoint.h"
+#include "sprites/Playfield.h"
 
 namespace {
 // A dot lives only while its whole rectangle lies inside the playfield, in raw units.
-constexpr int32_t kPlayfieldLeftRaw = pixelToRaw(64);
-constexpr int32_t kPlayfieldRightRaw = pixelToRaw(256);
+constexpr int32_t kPlayfieldLeftRaw = pixelToRaw(kPlayfieldLeft);
+constexpr int32_t kPlayfieldRightRaw = pixelToRaw(kPlayfieldEnd);
 constexpr int32_t kPlayfieldTopRaw = 0;
-constexpr int32_t kPlayfieldBottomRaw = pixelToRaw(240);
+constexpr int32_t kPlayfieldBottomRaw = pixelToRaw(kPlayfieldHeight);
 
 // A velocity "passes its limit" only in the direction its acceleration pushes it; an axis
 // without acceleration never ends the particle.
