@@ -8,6 +8,8 @@
 #include "actors/UFO.h"
 #include "game/Game.h"
 #include "shell/Buttons.h"
+#include "shell/Screen.h"
+#include "sprites/Playfield.h"
 #include "sprites/SpriteList.h"
 #include "sprites/movement/MovementEngine.h"
 
@@ -16,9 +18,6 @@
 #include <vector>
 
 namespace {
-constexpr int kPlayfieldLeft = 64;
-constexpr int kPlayfieldRight = 256; // one past the last column
-constexpr int kScreenBottom = 240;
 constexpr double kRawUnitsPerPixel = 256.0;
 constexpr double kTopSpeed = 1.5; // pixels per frame
 constexpr double kAcceleration = 0.125;
@@ -87,7 +86,7 @@ double meetingCost(const Threat& threat, double left, double width, double top, 
 Autopilot::ColumnCosts Autopilot::columnCosts() const {
     Chopper* chopper = player();
     const double width = chopper->getWidth();
-    const double bottom = kScreenBottom;
+    const double bottom = kScreenHeight;
     const double top = bottom - chopper->getHeight();
     std::vector<Threat> enemyThreats, bulletThreats;
     for (std::size_t i = 0; i < enemies()->size(); ++i) {
@@ -102,7 +101,7 @@ Autopilot::ColumnCosts Autopilot::columnCosts() const {
             bulletThreats.push_back(threatOf(*bullet, kMargin));
     }
     ColumnCosts costs;
-    for (int x = kPlayfieldLeft; x < kPlayfieldRight; ++x) {
+    for (int x = kPlayfieldLeft; x < kPlayfieldEnd; ++x) {
         double enemyCost = 0, bulletCost = 0;
         for (const Threat& threat : enemyThreats)
             enemyCost += meetingCost(threat, x, width, top, bottom);
@@ -154,7 +153,7 @@ uint32_t Autopilot::choose() const {
     const ColumnCosts costs = columnCosts();
     int best = chopper->getX();
     double bestScore = 1e18;
-    for (int x = kPlayfieldLeft; x + chopper->getWidth() <= kPlayfieldRight; x += 2) {
+    for (int x = kPlayfieldLeft; x + chopper->getWidth() <= kPlayfieldEnd; x += 2) {
         const double score = danger(x, costs) - attraction(x);
         if (score < bestScore) {
             bestScore = score;

@@ -13,7 +13,7 @@ class Autopilot {
     uint32_t choose() const; // the buttons for the coming frame
 
   private:
-    static constexpr int kColumns = 192;
+    static constexpr int kColumns = 192; // the playfield's width
     struct ColumnCosts {
         double all[kColumns];
         double enemies[kColumns];

@@ -7,11 +7,10 @@
 #include "actors/UFO.h"
 #include "game/Game.h"
 #include "game/Level.h"
+#include "shell/Screen.h"
 #include "sprites/SpriteList.h"
 
 namespace {
-constexpr int kScreenBottom = 240;
-
 const char* kindOf(GameSprite* sprite) {
     return dynamic_cast<ShieldPowerup*>(sprite) ? "shield" : "extra life";
 }
@@ -66,7 +65,7 @@ void GameEvents::observePowerups(const std::string& at, std::vector<std::string>
     }
     for (const auto& [sprite, seen] : powerups)
         if (now.find(sprite) == now.end() && !isPaused())
-            lines.push_back(at + (seen.y + seen.height < kScreenBottom ? "power-up picked up"
+            lines.push_back(at + (seen.y + seen.height < kScreenHeight ? "power-up picked up"
                                                                        : "power-up falls away"));
     powerups = now;
 }

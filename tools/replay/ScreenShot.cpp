@@ -1,14 +1,13 @@
 #include "ScreenShot.h"
 
+#include "sprites/Playfield.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 namespace {
-constexpr int kPlayfieldLeft = 64;
-constexpr int kPlayfieldWidth = 192;
-
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
