@@ -17,6 +17,7 @@
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
+#include "sprites/Playfield.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -59,7 +60,7 @@ void playUpTo(const ButtonScript& script, int64_t frame) {
 
 void bareFrame() {
     fillPlayfield();
-    SDL_UpdateRect(getDisplay(), 64, 0, 192, 240);
+    SDL_UpdateRect(getDisplay(), kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight);
 }
 
 void measureScene(benchmark::State& state, const Scene* scene) {
