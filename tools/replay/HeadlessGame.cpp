@@ -7,6 +7,7 @@
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
+#include "shell/TitleScreen.h"
 
 #include <SDL.h>
 #include <climits>
@@ -47,6 +48,18 @@ void HeadlessGame::close() {
     freeBitmaps();
     freeSounds();
     SDL_Quit();
+}
+
+void HeadlessGame::passTitle() {
+    showTitle();
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.keysym.sym = SDLK_RETURN;
+    SDL_PushEvent(&press);
+    SDL_Event release = press;
+    release.type = SDL_KEYUP;
+    SDL_PushEvent(&release);
+    waitForStart();
 }
 
 void HeadlessGame::startGame() {

@@ -6,8 +6,7 @@
 
 // The real game without a window or a speaker: the game's own start-up (screen, pictures,
 // sound) on SDL's dummy drivers, then games played frame by frame from a button mask,
-// without the 10 ms pause between frames. The title screen is left out: it only waits for
-// a key and changes nothing in the game.
+// without the 10 ms pause between frames.
 class HeadlessGame {
   public:
     // The folder this program lives in. The build writes gfx/ and sfx/ next to the
@@ -22,6 +21,9 @@ class HeadlessGame {
     // Frees the pictures and the sounds and shuts SDL down, as the game does when it exits.
     void close();
 
+    // The title as the game shows it, left with a key press that is already waiting, so the
+    // wait returns at once after emptying the queue.
+    void passTitle();
     void startGame(); // a new world, with this game's buttons routed to the controls
     // One frame with the buttons of mask held; with quitFirst an SDL_QUIT is queued first,
     // so this is the last frame. False once the game has read a quit request.

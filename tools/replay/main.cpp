@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
     HeadlessGame game;
     if (!game.open(options.dataFolder.empty() ? HeadlessGame::programFolder() : options.dataFolder))
         return kStartupFailed;
+    game.passTitle();
+    if (options.digestEvery > 0)
+        output.add("title digest " + digestText(screenDigest(getDisplay())));
     game.startGame();
     bool shotsSaved = true;
     GameEvents events;
