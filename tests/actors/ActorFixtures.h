@@ -131,21 +131,6 @@ inline void placeOver(GameSprite& mover, GameSprite& target) {
     mover.setRawY(target.getRawY() + pixelToRaw(t.y - m.y));
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// A solid w x h picture in the display format, keyed on magenta like the bank's.
-inline SurfacePtr makeSolidPicture(int w, int h, Uint32 fill) {
-    SDL_PixelFormat* format = openTestDisplay()->format;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask,
-                             format->Gmask, format->Bmask, format->Amask);
-    SDL_FillRect(surface, nullptr, fill);
-    SDL_SetColorKey(surface, SDL_SRCCOLORKEY, rgb(255, 0, 255));
-    return SurfacePtr(surface);
-}
 
 // Draws a hand-made picture the way every bank-picture engine does.
 class PictureRenderEngine : public RenderEngine {
@@ -177,7 +162,7 @@ class SolidEnemy : public Enemy {
 class BlanketBullet : public BulletBase {
   public:
     BlanketBullet() {
-        static SurfacePtr blanket = makeSolidPicture(192, 240, rgb(0, 0, 0));
+        static SurfacePtr blanket = makeKeyedPicture(192, 240, rgb(0, 0, 0));
         setRenderEngine(new PictureRenderEngine(blanket.get()));
         setX(64);
         setY(0);

@@ -15,7 +15,7 @@ class BulletListTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        picture = makeSolidPicture(40, 40, rgb(0, 0, 0));
+        picture = makeKeyedPicture(40, 40, rgb(0, 0, 0));
         target = std::make_unique<SolidEnemy>(picture.get(), 100, 100, 0, 1);
     }
 

@@ -213,7 +213,7 @@ TEST_F(ChopperTest, ShotAndRammedInOneFrameLosesTwoLivesAndDestroysTheEnemy) {
     chopper().update();
     runOutShield();
     bulletOnChopper();
-    SurfacePtr picture = makeSolidPicture(30, 30, rgb(0, 0, 0));
+    SurfacePtr picture = makeKeyedPicture(30, 30, rgb(0, 0, 0));
     auto* enemy = new SolidEnemy(picture.get(), chopper().getX(), chopper().getY(), 100, 4);
     enemies()->add(enemy);
     particles()->clear();
@@ -235,7 +235,7 @@ TEST_F(ChopperTest, ShotAndRammedInOneFrameLosesTwoLivesAndDestroysTheEnemy) {
 TEST_F(ChopperTest, ShieldedHelicopterIsNotTouchedByBulletsOrEnemies) {
     chopper().update();
     BulletBase* bullet = bulletOnChopper();
-    SurfacePtr picture = makeSolidPicture(30, 30, rgb(0, 0, 0));
+    SurfacePtr picture = makeKeyedPicture(30, 30, rgb(0, 0, 0));
     auto* enemy = new SolidEnemy(picture.get(), chopper().getX(), chopper().getY(), 100, 4);
     enemies()->add(enemy);
 

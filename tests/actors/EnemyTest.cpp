@@ -18,7 +18,7 @@ class EnemyTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        picture = makeSolidPicture(40, 40, rgb(0, 0, 0));
+        picture = makeKeyedPicture(40, 40, rgb(0, 0, 0));
     }
 
     // A player bullet lying inside the enemy's box; it stays put, since the bullet
@@ -90,7 +90,7 @@ TEST_F(EnemyTest, EnemyGoesDownOnTheHitThatBringsItsPointsToZero) {
 }
 
 TEST_F(EnemyTest, RammedEnemyShotInItsLastUpdateGoesDownOnlyOnce) {
-    SurfacePtr rammerPicture = makeSolidPicture(20, 20, rgb(0, 0, 0));
+    SurfacePtr rammerPicture = makeKeyedPicture(20, 20, rgb(0, 0, 0));
     SolidEnemy rammer(rammerPicture.get(), 110, 110, 0, 1);
     auto* enemy = new SolidEnemy(picture.get(), 100, 100, 100, 1);
     enemies()->add(enemy);
@@ -199,7 +199,7 @@ TEST_F(EnemyTest, RamTestDestroysOnlyTheFirstLiveEnemyTouching) {
         {"finished enemies are skipped", {TouchingButFinished, Touching}, 1},
         {"only finished enemies touch", {TouchingButFinished}, -1},
     };
-    SurfacePtr rammerPicture = makeSolidPicture(20, 20, rgb(0, 0, 0));
+    SurfacePtr rammerPicture = makeKeyedPicture(20, 20, rgb(0, 0, 0));
     for (const RamCase& c : cases) {
         SCOPED_TRACE(c.name);
         resetScore();

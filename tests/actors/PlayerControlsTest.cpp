@@ -19,7 +19,7 @@ class PlayerFlightTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        picture = makeSolidPicture(kWidth, kHeight, rgb(0, 0, 0));
+        picture = makeKeyedPicture(kWidth, kHeight, rgb(0, 0, 0));
         flyer.setRenderEngine(new PictureRenderEngine(picture.get()));
         engine = new PlayerMovementEngine();
         flyer.setMovementEngine(engine);

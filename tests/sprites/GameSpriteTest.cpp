@@ -145,7 +145,7 @@ TEST(GameSpriteGeometry, PixelPositionsRoundTowardsMinusInfinity) {
 }
 
 TEST(GameSpriteGeometry, SizeComesFromTheRenderEngineWhenThereIsOne) {
-    SurfacePtr picture = makePicture(7, 5, rgb(0, 0, 0));
+    SurfacePtr picture = makeKeyedPicture(7, 5, rgb(0, 0, 0));
     SizedSprite sprite(30, 40);
     EXPECT_EQ(sprite.getWidth(), 30);
     EXPECT_EQ(sprite.getHeight(), 40);
@@ -159,7 +159,7 @@ enum class Look { Solid, Clear, LeftHalfClear, RightHalfClear, OnlyTopLeft, Only
 
 SurfacePtr paint(Look look) {
     const Uint32 solid = rgb(0, 0, 0);
-    SurfacePtr picture = makePicture(4, 4, look == Look::Solid ? solid : magenta());
+    SurfacePtr picture = makeKeyedPicture(4, 4, look == Look::Solid ? solid : magenta());
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {
             const bool isSolid = (look == Look::LeftHalfClear && x >= 2) ||

@@ -15,7 +15,7 @@ constexpr int kPictureHeight = 3;
 // A picture whose every column has its own pixel value, so the screen shows which column
 // of the picture landed where.
 SurfacePtr numberedColumns(int width) {
-    SurfacePtr picture = makePicture(width, kPictureHeight, 0);
+    SurfacePtr picture = makeKeyedPicture(width, kPictureHeight, 0);
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < kPictureHeight; ++y)
             putPixel(picture.get(), x, y, rgb(0, 0, static_cast<Uint8>(8 * (x + 1))));

@@ -9,25 +9,11 @@
 #include <SDL.h>
 #include <memory>
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 inline Uint32 magenta() {
     return rgb(255, 0, 255);
 }
 
-// A picture of w x h pixels filled with one display pixel value, keyed on magenta.
-inline SurfacePtr makePicture(int w, int h, Uint32 fill) {
-    SDL_PixelFormat* format = openTestDisplay()->format;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask,
-                             format->Gmask, format->Bmask, format->Amask);
-    SDL_FillRect(surface, nullptr, fill);
-    SDL_SetColorKey(surface, SDL_SRCCOLORKEY, magenta());
-    return SurfacePtr(surface);
-}
 
 // Draws a hand-made picture through the engines' common drawing procedure. It may claim a
 // box larger than its picture, as a sprite whose box outgrows its bitmap would.

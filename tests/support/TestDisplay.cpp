@@ -30,3 +30,13 @@ void loadTestBitmaps() {
 }
 
 Uint32 rgb(Uint8 r, Uint8 g, Uint8 b) { return SDL_MapRGB(openTestDisplay()->format, r, g, b); }
+
+SurfacePtr makeKeyedPicture(int w, int h, Uint32 fill) {
+    SDL_PixelFormat* format = openTestDisplay()->format;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask,
+                             format->Gmask, format->Bmask, format->Amask);
+    SDL_FillRect(surface, nullptr, fill);
+    SDL_SetColorKey(surface, SDL_SRCCOLORKEY, rgb(255, 0, 255));
+    return SurfacePtr(surface);
+}
