@@ -31,7 +31,6 @@ bool paused = false;              // set for good when the last life is lost
 constexpr int kBackgroundBitmap = 5;
 constexpr int kFramePauseMs = 10;
 
-
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
         member = new T();

@@ -7,8 +7,8 @@
 // leaves the playfield, or when its lifetime runs out.
 class Particle {
   public:
-    Particle(Uint32 colour, int x, int y, int vx, int vy, int ax, int ay, int vxLimit,
-             int vyLimit, uint32_t lifetime);
+    Particle(Uint32 colour, int x, int y, int vx, int vy, int ax, int ay, int vxLimit, int vyLimit,
+             uint32_t lifetime);
 
     bool update();
     // Starts a new life in place, as the pool does when it is full.

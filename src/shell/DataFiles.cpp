@@ -68,7 +68,12 @@ const BitmapFile kBitmapFiles[kBitmapCount] = {
     {"./gfx/powerup/shield.bmp", true},
 };
 
+// clang-format off
 const char* const kSoundFiles[kSoundCount] = {
-    "./sfx/laser1.wav", "./sfx/laser2.wav", "./sfx/explosion1.wav", "./sfx/clank1.wav",
+    "./sfx/laser1.wav",
+    "./sfx/laser2.wav",
+    "./sfx/explosion1.wav",
+    "./sfx/clank1.wav",
     "./sfx/machinegun1.wav",
 };
+// clang-format on

@@ -131,7 +131,6 @@ inline void placeOver(GameSprite& mover, GameSprite& target) {
     mover.setRawY(target.getRawY() + pixelToRaw(t.y - m.y));
 }
 
-
 // Draws a hand-made picture the way every bank-picture engine does.
 class PictureRenderEngine : public RenderEngine {
   public:

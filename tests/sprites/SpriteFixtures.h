@@ -9,11 +9,9 @@
 #include <SDL.h>
 #include <memory>
 
-
 inline Uint32 magenta() {
     return rgb(255, 0, 255);
 }
-
 
 // Draws a hand-made picture through the engines' common drawing procedure. It may claim a
 // box larger than its picture, as a sprite whose box outgrows its bitmap would.

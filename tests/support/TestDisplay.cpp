@@ -29,7 +29,9 @@ void loadTestBitmaps() {
     loaded = true;
 }
 
-Uint32 rgb(Uint8 r, Uint8 g, Uint8 b) { return SDL_MapRGB(openTestDisplay()->format, r, g, b); }
+Uint32 rgb(Uint8 r, Uint8 g, Uint8 b) {
+    return SDL_MapRGB(openTestDisplay()->format, r, g, b);
+}
 
 SurfacePtr makeKeyedPicture(int w, int h, Uint32 fill) {
     SDL_PixelFormat* format = openTestDisplay()->format;
