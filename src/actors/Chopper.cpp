@@ -22,9 +22,7 @@ constexpr int32_t kStartY = 240;
 } // namespace
 
 Chopper::Chopper() {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(kBitmapCentre);
+    BitmapRenderEngine::showOn(*this, kBitmapCentre);
     setMovementEngine(new PlayerMovementEngine());
     setCannonEngine(new PlayerCannonEngine());
     blades = new Blades();

@@ -8,9 +8,7 @@ constexpr int kVelocityY = -768; // 3 pixels per frame upwards
 } // namespace
 
 ChopperBulletBasic::ChopperBulletBasic() {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(kBitmap);
+    BitmapRenderEngine::showOn(*this, kBitmap);
     setMovementEngine(new BasicMovementEngine(0, kVelocityY, 0, 0));
     takeSizeFromBitmap();
 }

@@ -10,9 +10,7 @@ constexpr int kBitmapChoices = 3;
 } // namespace
 
 Cloud::Cloud(int32_t speed) {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(kBitmaps[rand() % kBitmapChoices]);
+    BitmapRenderEngine::showOn(*this, kBitmaps[rand() % kBitmapChoices]);
     this->speed = speed;
     // Top edge between 2h and h + 1 pixels above row 0.
     int r = rand();

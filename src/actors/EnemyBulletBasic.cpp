@@ -8,9 +8,7 @@ constexpr int kVelocityY = 512; // 2 pixels per frame downwards
 } // namespace
 
 EnemyBulletBasic::EnemyBulletBasic() {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(kBitmap);
+    BitmapRenderEngine::showOn(*this, kBitmap);
     setMovementEngine(new BasicMovementEngine(0, kVelocityY, 0, 0));
     takeSizeFromBitmap();
 }

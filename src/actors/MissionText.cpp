@@ -19,9 +19,7 @@ int bitmapFor(int mission) {
 } // namespace
 
 MissionText::MissionText(int mission) {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(bitmapFor(mission));
+    BitmapRenderEngine::showOn(*this, bitmapFor(mission));
     setY(kStartY);
     setX(static_cast<int32_t>(kCentreX - static_cast<unsigned>(getWidth()) / 2));
     setMovementEngine(new MissionTextMovementEngine());

@@ -13,9 +13,7 @@ constexpr int32_t kLevelFlightLimit = 2; // a sideways step of up to this much f
 } // namespace
 
 Plane1::Plane1() {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(kBitmapLevel);
+    BitmapRenderEngine::showOn(*this, kBitmapLevel);
     speed = kSpeed;
     scoreValue = kScoreValue;
     hitPoints = kHitPoints;

@@ -10,9 +10,7 @@ constexpr int32_t kHitPoints = 4;
 } // namespace
 
 Plane2::Plane2() {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(kBitmap);
+    BitmapRenderEngine::showOn(*this, kBitmap);
     speed = kSpeed;
     scoreValue = kScoreValue;
     hitPoints = kHitPoints;

@@ -9,9 +9,7 @@ constexpr int kFallSpeed = 224; // 0.875 pixel per frame
 } // namespace
 
 Powerup::Powerup(int bitmap) {
-    auto* render = new BitmapRenderEngine();
-    setRenderEngine(render);
-    render->setBitmap(bitmap);
+    BitmapRenderEngine::showOn(*this, bitmap);
     setMovementEngine(new BasicMovementEngine(0, kFallSpeed, 0, 0));
 }
 

@@ -73,10 +73,7 @@ void startGame() {
 
     if (!background) {
         background = new GameSprite();
-        BitmapRenderEngine* picture = new BitmapRenderEngine();
-        background->setRenderEngine(picture);
-        picture->setBitmap(kBackgroundBitmap);
-        picture->setClipping(false);
+        BitmapRenderEngine::showOn(*background, kBackgroundBitmap)->setClipping(false);
     }
     background->update();
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);

@@ -20,9 +20,7 @@ BitmapRenderEngine* digitEngine = nullptr;
 
 void createDigitSprite() {
     digitSprite = new GameSprite();
-    digitEngine = new BitmapRenderEngine();
-    digitSprite->setRenderEngine(digitEngine);
-    digitEngine->setBitmap(kDigitZeroBitmap);
+    digitEngine = BitmapRenderEngine::showOn(*digitSprite, kDigitZeroBitmap);
     digitEngine->setClipping(false); // the panel lies outside the playfield columns
 }
 

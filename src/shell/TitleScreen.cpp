@@ -25,10 +25,7 @@ void runTitleScreen() {
 // A throwaway sprite draws the picture, unclipped so it covers the side panels too.
 void showTitle() {
     GameSprite* title = new GameSprite();
-    BitmapRenderEngine* engine = new BitmapRenderEngine();
-    title->setRenderEngine(engine);
-    engine->setBitmap(kTitleBitmap);
-    engine->setClipping(false);
+    BitmapRenderEngine::showOn(*title, kTitleBitmap)->setClipping(false);
     title->update();
     delete title;
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);

@@ -1,6 +1,7 @@
 #include "shell/Buttons.h"
 #include "shell/HeldButtons.h"
 
+#include "HeldButtonsProbe.h"
 #include "TestDisplay.h"
 
 #include <SDL.h>
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::set<int> heldButtons() {
-    std::set<int> held;
-    for (int button = 0; button < kButtonCount; ++button)
-        if (isButtonHeld(button))
-            held.insert(button);
-    return held;
-}
 
 // Holds keys by writing SDL's own keyboard state, which is exactly what the game reads;
 // the dummy video driver has no keyboard of its own to disagree.

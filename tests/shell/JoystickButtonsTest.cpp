@@ -4,6 +4,8 @@
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 
+#include "HeldButtonsProbe.h"
+
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -64,14 +66,6 @@ struct Device {
 
 void PrintTo(const Device& device, std::ostream* out) {
     *out << device.name;
-}
-
-std::set<int> heldButtons() {
-    std::set<int> held;
-    for (int button = 0; button < kButtonCount; ++button)
-        if (isButtonHeld(button))
-            held.insert(button);
-    return held;
 }
 
 std::string describe(const std::set<int>& buttons) {

@@ -1,6 +1,7 @@
 #include "sprites/render/BitmapRenderEngine.h"
 
 #include "shell/BitmapBank.h"
+#include "sprites/GameSprite.h"
 
 bool BitmapRenderEngine::draw() {
     return drawSurface(surface);
@@ -17,4 +18,11 @@ int BitmapRenderEngine::getHeight() {
 
 void BitmapRenderEngine::setBitmap(int index) {
     surface = surfaceOf(index);
+}
+
+BitmapRenderEngine* BitmapRenderEngine::showOn(GameSprite& sprite, int bitmap) {
+    auto* engine = new BitmapRenderEngine();
+    sprite.setRenderEngine(engine);
+    engine->setBitmap(bitmap);
+    return engine;
 }
