@@ -111,7 +111,7 @@ std::string blueBmp(int w, int h, int alpha = -1) {
 }
 
 const std::vector<std::string> kRebuild = {"reinstall the game or rebuild its data"};
-const std::vector<std::string> kFromDataFolder = {
+const std::vector<std::string> kStartInTheDataFolder = {
     "is missing;", "start the game from the folder that holds gfx/ and sfx/"};
 
 std::vector<std::string> with(std::vector<std::string> words, const char* more) {
@@ -120,7 +120,7 @@ std::vector<std::string> with(std::vector<std::string> words, const char* more) 
 }
 
 const PictureFile kPictureFiles[] = {
-    {"MissingWithNoDataHere", [](const ScratchFolder&) {}, false, kFromDataFolder},
+    {"MissingWithNoDataHere", [](const ScratchFolder&) {}, false, kStartInTheDataFolder},
     // A data folder that lost a file: the launcher always starts the game in one.
     {"MissingFromTheData",
      [](const ScratchFolder& f) { f.write("gfx/test/other.bmp", blueBmp(2, 2)); }, false,

@@ -1,9 +1,8 @@
 #include "shell/Sound.h"
 
 #include "shell/Buttons.h"
-#include "shell/HeldButtons.h"
-
 #include "shell/DataFolder.h"
+#include "shell/HeldButtons.h"
 
 #include "ScratchFolder.h"
 #include "TestDisplay.h"
