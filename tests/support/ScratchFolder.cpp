@@ -1,5 +1,6 @@
 #include "ScratchFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
