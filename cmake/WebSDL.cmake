@@ -1,3 +1,6 @@
+# The browser's pieces of the platform layer (src/platform/web).
+set(ROTORSTORM_PLATFORM web CACHE STRING "The platform whose window to build (src/platform/<name>)")
+
 # The browser build's SDL: our Emscripten build of SDL 1.2 and SDL_mixer 1.2
 # (platform/web/sdl, made by scripts/web-build.sh), under the same target names the
 # desktop build gets from pkg-config, so the rest of the build does not ask which it has.
