@@ -126,6 +126,18 @@ var LibraryWebSDL = {
     if (Module['onFrameDrawn']) Module['onFrameDrawn']();
   },
 
+  // Whatever SDL believes, the page knows whether it is full screen (the player may have
+  // left with Escape), so this goes by the page.
+  websdl_fullscreen__deps: ['$WebSDL'],
+  websdl_fullscreen: function (on) {
+    var target = Module['fullscreenTarget'] || WebSDL.canvas;
+    if (!target || !target.requestFullscreen) return 0;
+    var change = document.fullscreenElement ? document.exitFullscreen()
+                                            : target.requestFullscreen();
+    change.catch(function () {}); // refused without a recent key press: nothing changes
+    return 1;
+  },
+
   websdl_next_event__deps: ['$WebSDL'],
   websdl_next_event: function (valuePointer) {
     if (WebSDL.events.length === 0) return 0;

@@ -26,6 +26,7 @@
 extern int websdl_canvas_open(int width, int height);
 extern void websdl_canvas_draw(const Uint32 *rgba, int width, int x, int y, int w, int h);
 extern int websdl_next_event(int *value);
+extern int websdl_fullscreen(int on);
 extern void websdl_close(void);
 
 /* What websdl_next_event returns; keep in step with library_websdl.js. */
@@ -186,6 +187,13 @@ static void WEB_UnlockHWSurface(_THIS, SDL_Surface *surface)
 {
 }
 
+/* The page shows the game full screen, scaled with sharp pixels; the browser allows it only
+ * shortly after a key press or click, which is when a game asks. */
+static int WEB_ToggleFullScreen(_THIS, int on)
+{
+	return websdl_fullscreen(on);
+}
+
 static void WEB_InitOSKeymap(_THIS)
 {
 }
@@ -271,6 +279,7 @@ static SDL_VideoDevice *WEB_CreateDevice(int devindex)
 	device->LockHWSurface = WEB_LockHWSurface;
 	device->UnlockHWSurface = WEB_UnlockHWSurface;
 	device->FreeHWSurface = WEB_FreeHWSurface;
+	device->ToggleFullScreen = WEB_ToggleFullScreen;
 	device->InitOSKeymap = WEB_InitOSKeymap;
 	device->PumpEvents = WEB_PumpEvents;
 	device->free = WEB_DeleteDevice;
