@@ -17,5 +17,8 @@ target_link_libraries(PkgConfig::SDL INTERFACE ${WEB_SDL_LIB}/libSDL.a)
 target_link_options(PkgConfig::SDL INTERFACE
   "SHELL:--js-library ${WEB_SDL_LIB}/library_websdl.js" -sUSE_SDL=0)
 
+# Changes to the page's half relink whatever links SDL.
+set(WEB_SDL_JS_LIBRARY ${WEB_SDL_LIB}/library_websdl.js)
+
 add_library(PkgConfig::SDL_MIXER INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL_MIXER INTERFACE ${WEB_SDL_LIB}/libSDL_mixer.a PkgConfig::SDL)

@@ -18,13 +18,13 @@ set(WEB_GAME_LINK_OPTIONS
 target_link_options(rotorstorm PRIVATE ${WEB_GAME_LINK_OPTIONS})
 set_target_properties(rotorstorm PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR}
-  LINK_DEPENDS ${CMAKE_BINARY_DIR}/gamedata.stamp)
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY}")
 
 target_link_options(rotorstorm-replay PRIVATE ${WEB_GAME_LINK_OPTIONS}
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens")
 set_target_properties(rotorstorm-replay PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WEB_REPLAY_DIR}
-  LINK_DEPENDS ${CMAKE_BINARY_DIR}/gamedata.stamp)
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY}")
 # The soak and the autopilot are desktop tools.
 set_target_properties(rotorstorm-soak rotorstorm-autopilot PROPERTIES EXCLUDE_FROM_ALL TRUE)
 
@@ -50,6 +50,16 @@ foreach(licence SDL-LGPL-2.1.txt SDL_mixer-zlib.txt)
     DEPENDS ${ROTORSTORM_WEB_SDL_PREFIX}/share/licences/${licence})
   list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/${licence})
 endforeach()
+# The page's icon is the player's helicopter, made by the desktop icon's own tool.
+add_executable(rotorstorm-icon packaging/IconFromPicture.cpp)
+target_link_libraries(rotorstorm-icon PRIVATE PkgConfig::SDL)
+target_link_options(rotorstorm-icon PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+  -sWASM_ASYNC_COMPILATION=0)
+add_custom_command(OUTPUT ${WEB_SITE_DIR}/icon.png
+  COMMAND rotorstorm-icon ${CMAKE_BINARY_DIR}/gfx/chopper/centre.bmp ${WEB_SITE_DIR}/icon.png 64
+  DEPENDS rotorstorm-icon ${CMAKE_BINARY_DIR}/gamedata.stamp)
+list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/icon.png)
+
 set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake platform scripts src tools tests/replay)
 add_custom_command(OUTPUT ${WEB_SITE_DIR}/rotorstorm-source.tar.gz
   COMMAND ${CMAKE_COMMAND} -E tar czf ${WEB_SITE_DIR}/rotorstorm-source.tar.gz ${WEB_SOURCE_PARTS}

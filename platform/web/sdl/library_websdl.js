@@ -12,7 +12,7 @@ var LibraryWebSDL = {
     events: [],        // [type, value] pairs waiting for SDL_PumpEvents
     listening: false,
     heldKeys: {},      // KeyboardEvent.code -> the SDL key sent when it went down
-    audio: null,       // {context, node, blocks} once the mixer is open
+    audio: null,       // the mixer's output once it is open: rate, block size, context
     gesture: false,    // the browser lets sound start only after a click or key
 
     // Event types; keep in step with SDL_webvideo.c.
@@ -65,8 +65,7 @@ var LibraryWebSDL = {
 
     userGesture: function () {
       WebSDL.gesture = true;
-      if (WebSDL.audio && WebSDL.audio.context.state === 'suspended')
-        WebSDL.audio.context.resume();
+      WebSDLAudioOutput();
     },
 
     listen: function () {
@@ -100,7 +99,7 @@ var LibraryWebSDL = {
     }
   },
 
-  websdl_canvas_open__deps: ['$WebSDL'],
+  websdl_canvas_open__deps: ['$WebSDL', '$WebSDLAudioOutput'],
   websdl_canvas_open: function (width, height) {
     var canvas = Module['canvas'] || document.getElementById('canvas');
     if (!canvas) return 0;
@@ -123,7 +122,7 @@ var LibraryWebSDL = {
       image.pointer = rgba;
     }
     WebSDL.context.putImageData(image, 0, 0, x, y, w, h);
-    if (Module['onFrameDrawn']) Module['onFrameDrawn']();
+    if (Module['onFrameDrawn']) Module['onFrameDrawn'](x, y, w, h);
   },
 
   // Whatever SDL believes, the page knows whether it is full screen (the player may have
@@ -152,26 +151,39 @@ var LibraryWebSDL = {
     WebSDL.image = null;
   },
 
+  // The mixer opens at start, but the browser's audio output is made only at the player's
+  // first key press or click, as browsers allow: before that nothing plays and nothing is
+  // asked of the mixer. Every current browser plays 8 to 96 kHz as asked.
   websdl_audio_open__deps: ['$WebSDL'],
   websdl_audio_open: function (freq) {
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return 0;
-    var context;
-    try {
-      context = new Context({ sampleRate: freq });
-    } catch (e) {
-      context = new Context(); // the browser's own rate; SDL_mixer converts to it
-    }
-    WebSDL.audio = { context: context, node: null, blocks: 0 };
+    if (!(window.AudioContext || window.webkitAudioContext)) return 0;
+    var rate = freq >= 8000 && freq <= 96000 ? freq : 44100;
+    WebSDL.audio = { rate: rate, channels: 0, samples: 0, context: null, node: null, blocks: 0 };
     Module['websdlAudio'] = WebSDL.audio;
-    if (WebSDL.gesture) context.resume();
-    return context.sampleRate;
+    return rate;
   },
 
-  websdl_audio_start__deps: ['$WebSDL', 'websdl_audio_mix'],
+  websdl_audio_start__deps: ['$WebSDL', '$WebSDLAudioOutput'],
   websdl_audio_start: function (channels, samples) {
+    WebSDL.audio.channels = channels;
+    WebSDL.audio.samples = samples;
+    if (WebSDL.gesture) WebSDLAudioOutput();
+  },
+
+  $WebSDLAudioOutput__deps: ['$WebSDL', 'websdl_audio_mix'],
+  $WebSDLAudioOutput: function () {
     var audio = WebSDL.audio;
-    var node = audio.context.createScriptProcessor(samples, 0, channels);
+    if (!audio || !audio.samples || audio.context) return;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    try {
+      audio.context = new Context({ sampleRate: audio.rate });
+    } catch (e) {
+      console.warn('Rotorstorm plays without sound: this browser has no ' + audio.rate + ' Hz output');
+      audio.samples = 0;
+      return;
+    }
+    var channels = audio.channels;
+    var node = audio.context.createScriptProcessor(audio.samples, 0, channels);
     node.onaudioprocess = function (event) {
       var output = event.outputBuffer;
       var block = _websdl_audio_mix();
@@ -185,6 +197,7 @@ var LibraryWebSDL = {
     };
     node.connect(audio.context.destination);
     audio.node = node;
+    if (audio.context.state === 'suspended') audio.context.resume();
   },
 
   websdl_audio_close__deps: ['$WebSDL'],
@@ -192,7 +205,7 @@ var LibraryWebSDL = {
     var audio = WebSDL.audio;
     if (!audio) return;
     if (audio.node) audio.node.disconnect();
-    audio.context.close();
+    if (audio.context) audio.context.close();
     WebSDL.audio = null;
   },
 
