@@ -246,28 +246,21 @@ def check_page_and_play(chopper, bullet, title):
         time.sleep(2.5)
         save(Screen(driver), 'mission1.png')
 
-        # Another tab in front hides the page: the game stands still until it is back.
+        # Another tab in front hides the page: the game stands still until it is back. Opening
+        # the tab takes the driver a moment, in which the game rightly plays on.
         game_tab = driver.current_window_handle
+        before = driver.execute_script('return rotorstorm.frames')
         driver.switch_to.new_window('tab')
-        driver.get('about:blank')
-        time.sleep(0.5)
-        driver.switch_to.window(game_tab)
-        hidden_draws = driver.execute_script('return rotorstorm.frames')
-        hidden = driver.execute_script('return document.hidden')
-        other = [h for h in driver.window_handles if h != game_tab][0]
-        driver.switch_to.window(other)
-        time.sleep(1)
-        driver.switch_to.window(game_tab)
-        stood_still = driver.execute_script('return rotorstorm.frames') - hidden_draws
-        driver.switch_to.window(other)
+        time.sleep(1.5)
         driver.close()
         driver.switch_to.window(game_tab)
-        driver.execute_script('window.focus()')
+        while_hidden = driver.execute_script('return rotorstorm.frames') - before
         time.sleep(1)
-        resumed = driver.execute_script('return rotorstorm.frames') - hidden_draws - stood_still
-        check('the game pauses while its tab is hidden and plays on when it is back',
-              hidden and stood_still <= 2 and resumed > 30,
-              'hidden=%s, %d draws while hidden, %d in the second after' % (hidden, stood_still, resumed))
+        after_return = driver.execute_script('return rotorstorm.frames') - before - while_hidden
+        check('the game stands still while another tab is in front, and plays on after',
+              while_hidden <= FRAMES_PER_SECOND // 4 and after_return >= 50,
+              '%d frames in 1.5 s behind another tab, %d in the second after' % (
+                  while_hidden, after_return))
 
         errors = console_errors(driver)
         check('no errors on the console', not errors, '; '.join(errors)[:300])
@@ -275,7 +268,7 @@ def check_page_and_play(chopper, bullet, title):
         driver.quit()
 
 
-def check_touch(chopper):
+def check_touch(chopper, bullet):
     driver = start_browser(phone=True)
     try:
         open_page(driver)
@@ -289,29 +282,35 @@ def check_touch(chopper):
         check('on a phone the pad and fire button show beside the game, all on screen',
               visible and inside)
 
-        def touch(element_id, kind, dx=0.0):
-            box = driver.execute_script(
+        def point(element_id, dx=0.0):
+            return driver.execute_script(
                 'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
-                'return [r.left + r.width * (0.5 + arguments[1]), r.top + r.height / 2];',
+                'return {x: r.left + r.width * (0.5 + arguments[1]), y: r.top + r.height / 2};',
                 element_id, dx)
-            points = [] if kind == 'touchEnd' else [{'x': box[0], 'y': box[1]}]
-            driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
 
-        touch('canvas', 'touchStart')
-        touch('canvas', 'touchEnd')
+        def touch(kind, *points):
+            fingers = [dict(p, id=i) for i, p in enumerate(points)]
+            driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': fingers})
+
+        touch('touchStart', point('canvas'))
+        touch('touchEnd')
         time.sleep(0.8)
-        start = Screen(driver).find(chopper)[1]
-        touch('dpad', 'touchStart', -0.35)
-        touch('fire', 'touchStart')  # a second finger would be needed; one is enough for fire
-        time.sleep(0.6)
-        touch('dpad', 'touchEnd')
-        time.sleep(0.2)
         screen = Screen(driver)
-        end = screen.find(chopper)[1]
+        start = screen.find(chopper)[1]
+        check('a tap on the game leaves the title', start is not None)
+        # One thumb on the pad's left arrow, the other on fire.
+        touch('touchStart', point('dpad', -0.35))
+        touch('touchStart', point('dpad', -0.35), point('fire'))
+        time.sleep(0.6)
+        screen = Screen(driver)
         save(screen, 'touch.png')
-        check('a tap starts the game and the pad flies the helicopter left',
-              start is not None and end is not None and end[0] < start[0] - 15,
-              'from %s to %s' % (start, end))
+        touch('touchEnd')
+        end = screen.find(chopper)[1]
+        check('the pad flies the helicopter left', start is not None and end is not None
+              and end[0] < start[0] - 15, 'from %s to %s' % (start, end))
+        shots = screen.find(bullet, range(0, int(end[1]) - 12),
+                            range(int(end[0]) - 10, int(end[0]) + 11))[0] if end else 0
+        check('the fire button fires', shots > 0, '%d bullet pixels' % shots)
         errors = console_errors(driver)
         check('no errors on the console on a phone', not errors, '; '.join(errors)[:300])
     finally:
@@ -378,7 +377,7 @@ def main():
     title = read_bmp(os.path.join(BUILD, 'gfx', 'title', 'title.bmp'))
     check_page_size()
     check_page_and_play(chopper, bullet, title)
-    check_touch(chopper)
+    check_touch(chopper, bullet)
     check_goldens()
     print('figures: ' + ', '.join('%s=%s' % item for item in sorted(figures.items())))
     passed = sum(results)
