@@ -13,22 +13,29 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# apt-get source needs deb-src entries; where there are none, the machine's own deb
-# entries are repeated as deb-src.
+# apt-get source needs deb-src entries; where there are none, the machine's own Debian or
+# Ubuntu entries are repeated as deb-src.
 enable_source_packages() {
     if apt-get source --print-uris libsdl1.2 >/dev/null 2>&1; then
         return
     fi
     echo "Adding source package entries for apt"
-    local list=/etc/apt/sources.list.d/rotorstorm-sources.sources
-    {
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [ -e "$file" ] && sed -n 's/^Types:.*\bdeb\b.*/Types: deb-src/; /^Types:\|^URIs:\|^Suites:\|^Components:\|^Signed-By:\|^$/p' "$file"
-            echo
-        done
-    } | as_root tee "$list" >/dev/null
+    local file
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$file" ] || continue
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
+             /URIs:[^\n]*(debian|ubuntu)/ {
+                 n = split($0, lines, "\n"); out = ""
+                 for (i = 1; i <= n; i++) {
+                     line = lines[i]
+                     if (line ~ /^Types:/) line = "Types: deb-src"
+                     if (line ~ /^(Types|URIs|Suites|Components|Signed-By):/) out = out line "\n"
+                 }
+                 print out
+             }' "$file"
+    done | as_root tee /etc/apt/sources.list.d/rotorstorm-sources.sources >/dev/null
     if [ -f /etc/apt/sources.list ]; then
-        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
+        sed -n 's/^deb \(.*\(debian\|ubuntu\).*\)/deb-src \1/p' /etc/apt/sources.list |
             as_root tee /etc/apt/sources.list.d/rotorstorm-sources.list >/dev/null
     fi
     as_root apt-get -o DPkg::Lock::Timeout=600 update
