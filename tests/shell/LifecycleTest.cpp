@@ -1,6 +1,8 @@
 // The whole program as a player runs it: a separate process, real files, real exit status.
 #include "ChildProcess.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -58,6 +60,12 @@ class StartupFailures : public ::testing::TestWithParam<StartupFailure> {};
 
 TEST_P(StartupFailures, EndTheProgramWithOneClearLineAndAFailureStatus) {
     const StartupFailure& failure = GetParam();
+    // Without a display the classic SDL 1.2 library falls back to drawing text art in the
+    // terminal, which a player does see; only the layer over SDL 2 has invisible drivers.
+    constexpr Uint8 kFirstLayerOverSdl2 = 50;
+    if (std::string(failure.name) == "NoDisplay" &&
+        SDL_Linked_Version()->patch < kFirstLayerOverSdl2)
+        GTEST_SKIP() << "the classic library shows the game as text art instead";
     const std::string folder = failure.fromEmptyFolder ? makeEmptyFolder() : buildTree();
     ASSERT_FALSE(folder.empty());
 
