@@ -34,8 +34,9 @@ set_target_properties(rotorstorm-soak rotorstorm-autopilot PROPERTIES EXCLUDE_FR
 target_link_options(rotorstorm-artgen PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
   -sWASM_ASYNC_COMPILATION=0)
 
-# The page's own files, and what its licence notice points to: SDL's licence, and the
-# source this page is built from (with Debian's SDL sources, enough to rebuild and relink).
+# The page's own files, and what its licence notice points to: the libraries' licences,
+# and the source this page is built from (with Debian's SDL sources, enough to rebuild and
+# relink).
 set(WEB_PAGE_FILES index.html page.css page.js)
 set(WEB_PAGE_OUTPUTS)
 foreach(file ${WEB_PAGE_FILES})
@@ -60,11 +61,14 @@ add_custom_command(OUTPUT ${WEB_SITE_DIR}/icon.png
   DEPENDS rotorstorm-icon ${CMAKE_BINARY_DIR}/gamedata.stamp)
 list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/icon.png)
 
-set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake platform scripts src tools tests/replay)
+# Everything scripts/web-build.sh needs to build the page again.
+set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging platform scripts src tests tools)
+file(GLOB_RECURSE WEB_SOURCE_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
+  RELATIVE ${PROJECT_SOURCE_DIR} ${WEB_SOURCE_PARTS})
 add_custom_command(OUTPUT ${WEB_SITE_DIR}/rotorstorm-source.tar.gz
   COMMAND ${CMAKE_COMMAND} -E tar czf ${WEB_SITE_DIR}/rotorstorm-source.tar.gz ${WEB_SOURCE_PARTS}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-  DEPENDS ${ROTORSTORM_SOURCES}
+  DEPENDS ${WEB_SOURCE_FILES}
   COMMENT "Packing the source of the page")
 add_custom_target(site ALL DEPENDS ${WEB_PAGE_OUTPUTS} ${WEB_SITE_DIR}/rotorstorm-source.tar.gz)
 add_dependencies(site rotorstorm)

@@ -118,6 +118,15 @@ class Screen:
                              sum(p[1] for p in points) / len(points))
 
 
+def bullets_above(screen, chopper, bullet):
+    """Bullet pixels in a narrow column straight above the helicopter."""
+    _, centre = screen.find(chopper)
+    if centre is None:
+        return 0
+    x, y = int(centre[0]), int(centre[1])
+    return screen.find(bullet, range(0, y - 12), range(x - 10, x + 11))[0]
+
+
 # ---- The browser -----------------------------------------------------------------------
 
 def start_browser(phone=False):
@@ -221,16 +230,12 @@ def check_page_and_play(chopper, bullet, title):
                   before is not None and after is not None and moved(before, after),
                   'from %s to %s' % (before, after))
 
-        def bullets_above(screen):
-            _, (x, y) = screen.find(chopper)
-            return screen.find(bullet, range(0, int(y) - 12), range(int(x) - 10, int(x) + 11))[0]
-
         ActionChains(driver).key_down(Keys.SPACE).perform()
         time.sleep(0.5)
-        bullets = bullets_above(Screen(driver))
+        bullets = bullets_above(Screen(driver), chopper, bullet)
         ActionChains(driver).key_up(Keys.SPACE).perform()
         time.sleep(1.5)
-        after = bullets_above(Screen(driver))
+        after = bullets_above(Screen(driver), chopper, bullet)
         check('holding Space fires, and letting go stops', bullets > 0 and after < bullets,
               '%d bullet pixels while held, %d after' % (bullets, after))
 
@@ -308,8 +313,12 @@ def check_touch(chopper, bullet):
         end = screen.find(chopper)[1]
         check('the pad flies the helicopter left', start is not None and end is not None
               and end[0] < start[0] - 15, 'from %s to %s' % (start, end))
-        shots = screen.find(bullet, range(0, int(end[1]) - 12),
-                            range(int(end[0]) - 10, int(end[0]) + 11))[0] if end else 0
+        # Standing still, the bullets fly straight up from the helicopter.
+        touch('touchStart', point('fire'))
+        time.sleep(0.5)
+        screen = Screen(driver)
+        touch('touchEnd')
+        shots = bullets_above(screen, chopper, bullet)
         check('the fire button fires', shots > 0, '%d bullet pixels' % shots)
         errors = console_errors(driver)
         check('no errors on the console on a phone', not errors, '; '.join(errors)[:300])

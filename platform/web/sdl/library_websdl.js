@@ -40,7 +40,7 @@ var LibraryWebSDL = {
       for (var f = 1; f <= 15; ++f) keys['F' + f] = 281 + f;
       return keys;
     })(),
-    // Keys the browser keeps: reloading, developer tools, and its own fullscreen.
+    // Keys the browser keeps: reloading and its developer tools.
     browserKeys: { F5: true, F12: true },
 
     post: function (type, value) {
@@ -94,8 +94,7 @@ var LibraryWebSDL = {
       document.addEventListener('visibilitychange', function () {
         WebSDL.post(document.hidden ? WebSDL.HIDDEN : WebSDL.SHOWN);
       });
-      Module['websdlKey'] = WebSDL.key;
-      Module['websdlGesture'] = WebSDL.userGesture;
+      Module['websdlKey'] = WebSDL.key; // the page's touch controls press keys too
     }
   },
 
