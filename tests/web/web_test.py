@@ -326,6 +326,48 @@ def check_touch(chopper, bullet):
         driver.quit()
 
 
+def check_gamepad(chopper, bullet, title):
+    """A standard-mapping gamepad, put in place of the browser's list of pads."""
+    driver = start_browser()
+    try:
+        open_page(driver)
+        driver.execute_script(
+            'window.testPad = {connected: true, mapping: "standard", axes: [0, 0, 0, 0],'
+            ' buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};'
+            'navigator.getGamepads = () => [window.testPad];')
+
+        def pad(*pressed, seconds=0.4):
+            driver.execute_script(
+                'window.testPad.buttons.forEach((b, i) => b.pressed = arguments[0].includes(i));',
+                list(pressed))
+            time.sleep(seconds)
+
+        start_button, back, south, left = 9, 8, 0, 14  # the standard mapping's numbers
+        pad(start_button, seconds=0.2)
+        pad()
+        screen = Screen(driver)
+        before = screen.find(chopper)[1]
+        check('the gamepad\'s Start leaves the title', screen.matches(title) < 0.5)
+        pad(left, seconds=0.5)
+        after = Screen(driver).find(chopper)[1]
+        pad()
+        check('the gamepad\'s d-pad flies the helicopter', before is not None and
+              after is not None and after[0] < before[0] - 15, 'from %s to %s' % (before, after))
+        pad(south, seconds=0.5)
+        shots = bullets_above(Screen(driver), chopper, bullet)
+        pad()
+        check('the gamepad\'s A button fires', shots > 0, '%d bullet pixels' % shots)
+        pad(start_button, back, seconds=0.3)
+        ended = wait_for(driver, 'return !document.getElementById("veil").hidden &&'
+                                 ' document.getElementById("veil-title").textContent', 3)
+        check('Start and Back together end the game, and the page offers another',
+              ended == 'Thanks for playing!', repr(ended))
+        errors = console_errors(driver)
+        check('no errors on the console with a gamepad', not errors, '; '.join(errors)[:300])
+    finally:
+        driver.quit()
+
+
 def expected_lines(name):
     with open(os.path.join(GOLDENS, name + '.expected')) as recording:
         return [line.rstrip() for line in recording if line.strip() and not line.startswith('#')]
@@ -387,6 +429,7 @@ def main():
     check_page_size()
     check_page_and_play(chopper, bullet, title)
     check_touch(chopper, bullet)
+    check_gamepad(chopper, bullet, title)
     check_goldens()
     print('figures: ' + ', '.join('%s=%s' % item for item in sorted(figures.items())))
     passed = sum(results)
