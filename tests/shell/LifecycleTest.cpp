@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,8 +83,12 @@ TEST_P(StartupFailures, EndTheProgramWithOneClearLineAndAFailureStatus) {
     ASSERT_EQ(ours.size(), 1u) << run.errors;
     for (const std::string& name : failure.messageNames)
         EXPECT_NE(ours[0].find(name), std::string::npos) << "no \"" << name << "\" in " << ours[0];
-    if (failure.fromEmptyFolder)
+    if (failure.fromEmptyFolder) { // named by its full path, not ./gfx/...
+        const std::string fullPath = std::filesystem::canonical(folder).string() + "/gfx/";
+        EXPECT_NE(ours[0].find(fullPath), std::string::npos)
+            << "no " << fullPath << " in " << ours[0];
         rmdir(folder.c_str());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         StartupFailure{"MissingPictures",
                        kHeadless,
                        true,
-                       {"./gfx/chopper/centre.bmp", "folder that holds gfx/ and sfx/"}},
+                       {"/gfx/chopper/centre.bmp is missing", "folder that holds gfx/ and sfx/"}},
         StartupFailure{"NoVideoMode",
                        {{"SDL_VIDEODRIVER", "no-such-driver"}, {"SDL_AUDIODRIVER", "dummy"}},
                        false,
                        {"320x240", "screen"}},
-        // Over SSH or on a text console SDL falls back to
-        // drawing into memory: an invisible game.
+        // Over SSH or on a text console SDL falls back to drawing into memory: an
+        // invisible game.
         StartupFailure{"NoDisplay",
                        {{"SDL_VIDEODRIVER", ""},
                         {"DISPLAY", ""},
@@ -135,7 +140,7 @@ std::vector<std::string> collapsed(const std::vector<std::string>& lines) {
 
 TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTheMenu) {
     const std::string record = makeEmptyFolder() + "/calls.txt";
-    std::vector<std::pair<std::string, std::string>> environment = kHeadless;
+    Environment environment = kHeadless;
     environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
     environment.push_back({"ROTORSTORM_RECORD", record});
 
@@ -240,6 +245,26 @@ TEST_F(InstalledGame, LauncherPlaysFromAnyFolderThreeTimesLargerUnlessThePlayerC
     const std::vector<std::string> chosen =
         play({{"SDL12COMPAT_WINDOW_SCALING", "2"}, {"SDL12COMPAT_SCALE_METHOD", "linear"}});
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), "window 2 linear"), chosen.end());
+}
+
+// The launcher always starts the game in the installed data folder, so a picture missing
+// there means a damaged install, not a wrong folder.
+TEST_F(InstalledGame, APictureLostFromTheInstallIsNamedInFullWithAdviceToReinstall) {
+    const std::string lost = prefix + "/share/rotorstorm/gfx/chopper/tiltleft.bmp";
+    ASSERT_EQ(std::remove(lost.c_str()), 0) << lost;
+
+    const ChildResult run =
+        runChild(prefix + "/bin/rotorstorm", makeEmptyFolder(), kHeadless, kTimeoutSeconds);
+
+    ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
+    EXPECT_NE(run.status, 0);
+    const std::vector<std::string> ours = linesStartingWith(run.errors, "rotorstorm: ");
+    ASSERT_EQ(ours.size(), 1u) << run.errors;
+    const std::string fullPath = std::filesystem::canonical(prefix).string() +
+                                 "/share/rotorstorm/gfx/chopper/tiltleft.bmp is missing";
+    EXPECT_NE(ours[0].find(fullPath), std::string::npos) << ours[0];
+    EXPECT_NE(ours[0].find("reinstall the game"), std::string::npos) << ours[0];
+    EXPECT_EQ(ours[0].find("start the game from"), std::string::npos) << ours[0];
 }
 
 } // namespace
