@@ -251,21 +251,21 @@ def check_page_and_play(chopper, bullet, title):
         time.sleep(2.5)
         save(Screen(driver), 'mission1.png')
 
-        # Another tab in front hides the page: the game stands still until it is back. Opening
-        # the tab takes the driver a moment, in which the game rightly plays on.
+        # Another tab in front hides the page: the game stands still until it is back (the
+        # frames under way when the page hears of it may finish; 90 would play on).
         game_tab = driver.current_window_handle
-        before = driver.execute_script('return rotorstorm.frames')
         driver.switch_to.new_window('tab')
         time.sleep(1.5)
         driver.close()
         driver.switch_to.window(game_tab)
-        while_hidden = driver.execute_script('return rotorstorm.frames') - before
+        back = driver.execute_script('return [rotorstorm.framesWhenHidden, rotorstorm.frames]')
         time.sleep(1)
-        after_return = driver.execute_script('return rotorstorm.frames') - before - while_hidden
+        later = driver.execute_script('return rotorstorm.frames')
+        hidden_at, returned_at = back
         check('the game stands still while another tab is in front, and plays on after',
-              while_hidden <= FRAMES_PER_SECOND // 4 and after_return >= 50,
-              '%d frames in 1.5 s behind another tab, %d in the second after' % (
-                  while_hidden, after_return))
+              hidden_at is not None and returned_at - hidden_at <= 3 and later - returned_at >= 50,
+              '%s frames while hidden for 1.5 s, %d in the second after' % (
+                  None if hidden_at is None else returned_at - hidden_at, later - returned_at))
 
         errors = console_errors(driver)
         check('no errors on the console', not errors, '; '.join(errors)[:300])

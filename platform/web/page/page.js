@@ -11,9 +11,13 @@
   const meterFill = document.getElementById('meter-fill');
   const again = document.getElementById('again');
 
-  // What the tests and a curious player can read: when the title was first drawn, and how
-  // many frames the game has drawn (each frame redraws the whole height of the playfield).
-  const stats = (window.rotorstorm = { firstFrameMs: null, frames: 0 });
+  // What the tests and a curious player can read: when the title was first drawn, how many
+  // frames the game has drawn (each frame redraws the whole height of the playfield), and
+  // how many it had when the page was last hidden.
+  const stats = (window.rotorstorm = { firstFrameMs: null, frames: 0, framesWhenHidden: null });
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) stats.framesWhenHidden = stats.frames;
+  });
 
   const press = (code, down) => Module.websdlKey && Module.websdlKey(code, down);
   const tap = (code) => {
