@@ -16,7 +16,7 @@ var LibraryWebSDL = {
     gesture: false,    // the browser lets sound start only after a click or key
 
     // Event types; keep in step with SDL_webvideo.c.
-    KEY_DOWN: 1, KEY_UP: 2, FOCUS_GAINED: 3, FOCUS_LOST: 4, SHOWN: 5, HIDDEN: 6, QUIT: 7,
+    KEY_DOWN: 1, KEY_UP: 2, FOCUS_GAINED: 3, FOCUS_LOST: 4, SHOWN: 5, HIDDEN: 6,
 
     // KeyboardEvent.code -> SDLKey. By position, so a key always comes up as the key it
     // went down as, whatever the layout or Shift does in between.

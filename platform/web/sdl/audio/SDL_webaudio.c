@@ -1,8 +1,8 @@
 /* Rotorstorm's SDL 1.2 audio driver for the browser, built in the dummy driver's slot.
  *
  * There is no mixing thread: Web Audio asks for a block whenever it needs one, and
- * WEBAUD_Mix runs the application's callback (SDL_mixer's) to fill it, between two of the
- * game's frames, since the page has only the one thread.
+ * websdl_audio_mix runs the application's callback (SDL_mixer's) to fill it, between two
+ * of the game's frames, since the page has only the one thread.
  *
  * Licensed like SDL itself: GNU LGPL 2.1 or later. */
 #include "SDL_config.h"
@@ -17,8 +17,8 @@
 #define _THIS SDL_AudioDevice *_this
 
 #define WEBAUD_DRIVER_NAME "web"
-/* Whole blocks of about 23 ms: short enough that a shot is heard with its frame, long
- * enough that a busy page does not starve the speaker. */
+/* Blocks of about 23 ms (a power of two of samples, as Web Audio wants): short enough that
+ * a shot is heard with its frame, long enough that a busy page does not starve the speaker. */
 #define WEBAUD_MS_PER_BLOCK 23
 
 /* The page's side, in library_websdl.js. Opening returns the rate the page plays at

@@ -37,8 +37,7 @@ enum {
 	WEBEV_FOCUS_GAINED = 3,
 	WEBEV_FOCUS_LOST = 4,
 	WEBEV_SHOWN = 5,
-	WEBEV_HIDDEN = 6,
-	WEBEV_QUIT = 7
+	WEBEV_HIDDEN = 6
 };
 
 struct SDL_PrivateVideoData {
@@ -237,9 +236,6 @@ static void WEB_PumpEvents(_THIS)
 			break;
 		case WEBEV_HIDDEN:
 			SDL_PrivateAppActive(0, SDL_APPACTIVE);
-			break;
-		case WEBEV_QUIT:
-			SDL_PrivateQuit();
 			break;
 		}
 	}
