@@ -76,6 +76,10 @@ bool prepareWindow() {
                      "without a window on purpose\n");
         return false;
     }
+    // Without video there is no window to name; the classic SDL 1.2 crashes setting an
+    // icon then. Opening the screen fails next and says why.
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
     SDL_WM_SetCaption(kCaption, kCaption);
     setIcon();
     chooseWindowScale();
