@@ -152,8 +152,8 @@ class InstalledGame : public ::testing::Test {
         environment.insert(environment.end(), kHeadless.begin(), kHeadless.end());
         environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
         environment.push_back({"ROTORSTORM_RECORD", record});
-        const ChildResult run =
-            runChild(prefix + "/bin/rotorstorm", makeEmptyFolder(), environment, kTimeoutSeconds);
+        const ChildResult run = runChild(prefix + "/" INSTALLED_LAUNCHER, makeEmptyFolder(),
+                                         environment, kTimeoutSeconds);
         EXPECT_TRUE(run.exited && run.status == 0) << run.status << ": " << run.errors;
         return readLines(record);
     }
@@ -164,16 +164,23 @@ class InstalledGame : public ::testing::Test {
 TEST_F(InstalledGame, HasItsDesktopEntryAndIcon) {
     for (const char* file :
          {"/share/applications/rotorstorm.desktop",
-          "/share/icons/hicolor/64x64/apps/rotorstorm.png", "/share/rotorstorm/gfx/title/title.bmp",
-          "/share/rotorstorm/sfx/clank1.wav"})
+          "/share/icons/hicolor/64x64/apps/rotorstorm.png",
+          "/" INSTALLED_DATA "/gfx/title/title.bmp", "/" INSTALLED_DATA "/sfx/clank1.wav"})
         EXPECT_EQ(access((prefix + file).c_str(), R_OK), 0) << file;
-    EXPECT_EQ(access((prefix + "/bin/rotorstorm").c_str(), X_OK), 0);
+    EXPECT_EQ(access((prefix + "/" INSTALLED_LAUNCHER).c_str(), X_OK), 0);
 }
 
-TEST_F(InstalledGame, LauncherPlaysFromAnyFolderThreeTimesLargerUnlessThePlayerChose) {
+// The window's size is the game's own choice unless the player sets it; the launcher only
+// asks for sharp pixels.
+TEST_F(InstalledGame, LauncherPlaysFromAnyFolderWithSharpPixelsUnlessThePlayerChose) {
     const std::vector<std::string> byDefault = play({});
     ASSERT_FALSE(byDefault.empty());
-    EXPECT_NE(std::find(byDefault.begin(), byDefault.end(), "window 3 nearest"), byDefault.end());
+    EXPECT_NE(std::find_if(byDefault.begin(), byDefault.end(),
+                           [](const std::string& line) {
+                               return line.rfind("window ", 0) == 0 && line.size() > 8 &&
+                                      line.substr(line.size() - 8) == " nearest";
+                           }),
+              byDefault.end());
     EXPECT_EQ(byDefault.back(), "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu");
 
     const std::vector<std::string> chosen =
