@@ -6,9 +6,11 @@ BUILD=${ROTORSTORM_BUILD_DIR:-$ROOT/build}
 # What a fresh Debian or Ubuntu machine lacks to build, play and test the game.
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev libgtest-dev)
 
+# Installs the packages given (default: PACKAGES) that are not installed yet.
 install_missing_packages() {
-    local missing=() package
-    for package in "${PACKAGES[@]}"; do
+    local wanted=("$@") missing=() package
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${PACKAGES[@]}")
+    for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
@@ -29,4 +31,22 @@ install_missing_packages() {
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD" -DROTORSTORM_WERROR=ON
     cmake --build "$BUILD" -j "$(nproc)"
+}
+
+# The classic SDL 1.2.15 that handhelds and older distributions ship, unpacked into the build
+# folder (installing it would replace sdl12-compat). Sets CLASSIC_SDL to its library folder.
+unpack_classic_sdl() {
+    local folder=$BUILD/classic-sdl deb
+    CLASSIC_SDL=$folder/root/usr/lib/$(gcc -dumpmachine)
+    if [ -e "$CLASSIC_SDL/libSDL-1.2.so.0" ]; then
+        return
+    fi
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    (cd "$folder" && apt-get download libsdl1.2debian)
+    deb=$(echo "$folder"/libsdl1.2debian_*.deb)
+    dpkg-deb -x "$deb" "$folder/root"
+    # What the library itself links to (X11, ALSA, PulseAudio, libcaca), without versions.
+    # shellcheck disable=SC2046
+    install_missing_packages $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/|[^,]*//g; s/,/ /g')
 }

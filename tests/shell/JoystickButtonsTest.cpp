@@ -110,6 +110,10 @@ std::string describe(const std::set<int>& buttons) {
 class JoystickButtons : public ::testing::TestWithParam<Device> {};
 
 TEST_P(JoystickButtons, StandForTheConsoleButtons) {
+    // The virtual joysticks are SDL 2's, which only sdl12-compat (numbered 1.2.50 and up)
+    // reads; the classic SDL 1.2 reads the kernel's devices.
+    if (SDL_Linked_Version()->patch < 50)
+        GTEST_SKIP() << "the classic SDL 1.2 cannot see SDL 2's virtual joysticks";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
