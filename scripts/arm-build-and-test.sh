@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds Rotorstorm for 32-bit ARM Linux and runs its tests under qemu-user.
+# Cross-builds Rotorstorm for ARM Linux and runs its tests under qemu-user.
 #
-#   scripts/arm-build-and-test.sh [armhf] [armel]     (no argument: both)
+#   scripts/arm-build-and-test.sh [armhf] [armel] [arm64]     (no argument: all three)
 #
 # On a Debian machine (as root, or through sudo) it installs what is missing -
 # Debian's ARM cross compilers, qemu-user-static with binfmt-support, and
@@ -18,7 +18,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${JOBS:-2}
 arches=("$@")
-[ ${#arches[@]} -gt 0 ] || arches=(armhf armel)
+[ ${#arches[@]} -gt 0 ] || arches=(armhf armel arm64)
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
@@ -32,8 +32,14 @@ triplet_of() {
   case $1 in
     armhf) echo arm-linux-gnueabihf ;;
     armel) echo arm-linux-gnueabi ;;
-    *) echo "unknown architecture '$1' (armhf or armel)" >&2; exit 2 ;;
+    arm64) echo aarch64-linux-gnu ;;
+    *) echo "unknown architecture '$1' (armhf, armel or arm64)" >&2; exit 2 ;;
   esac
+}
+
+# The name of qemu's user-mode emulator (and its binfmt_misc entry) for an architecture.
+qemu_of() {
+  if [ "$1" = arm64 ]; then echo qemu-aarch64; else echo qemu-arm; fi
 }
 
 install_host_tools() {
@@ -54,16 +60,20 @@ install_host_tools() {
 # Some tests start the game or the art generator as a child process; the kernel can
 # only run those ARM programs by handing them to qemu through binfmt_misc.
 enable_arm_binfmt() {
+  local arch qemu
   if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
     as_root mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || true
   fi
-  if ! grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-arm; then
-    as_root update-binfmts --enable qemu-arm || true
-  fi
-  if ! grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-arm; then
-    echo "warning: binfmt_misc has no qemu-arm entry (a container without privileges?):" \
-      "the tests that start the game as a child process will fail" >&2
-  fi
+  for arch in "${arches[@]}"; do
+    qemu=$(qemu_of "$arch")
+    if ! grep -qs '^enabled' "/proc/sys/fs/binfmt_misc/$qemu"; then
+      as_root update-binfmts --enable "$qemu" || true
+    fi
+    if ! grep -qs '^enabled' "/proc/sys/fs/binfmt_misc/$qemu"; then
+      echo "warning: binfmt_misc has no $qemu entry (a container without privileges?):" \
+        "the tests that start the game as a child process will fail" >&2
+    fi
+  done
 }
 
 # The ARM packages the game links against, matched to the cross compiler's libstdc++.
@@ -109,7 +119,7 @@ compare_art_with_host() {
   cmake --build "$host" -j"$jobs" --target rotorstorm-artgen > /dev/null
   rm -rf "$host/art-host" "$host/art-$arch"
   "$host/rotorstorm-artgen" --out "$host/art-host"
-  qemu-arm-static -L "$root" -cpu "$QEMU_CPU" "$build/rotorstorm-artgen" --out "$host/art-$arch"
+  "$(qemu_of "$arch")-static" -L "$root" -cpu "$QEMU_CPU" "$build/rotorstorm-artgen" --out "$host/art-$arch"
   diff -r "$host/art-host" "$host/art-$arch"
   echo "identical: $(find "$host/art-host" -type f | wc -l) files"
 }
@@ -128,7 +138,7 @@ build_and_test() {
   ROTORSTORM_ARM_SYSROOT="$root" cmake -S "$source_dir" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/$triplet.cmake" \
     -DROTORSTORM_ARM_SYSROOT="$root" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  step "building for $arch (the art generator and test discovery run under qemu-arm)"
+  step "building for $arch (the art generator and test discovery run under $(qemu_of "$arch"))"
   cmake --build "$build" -j"$jobs"
 
   compare_art_with_host "$arch" "$build" "$root"
