@@ -29,7 +29,7 @@ install_missing_packages() {
 
 # Warnings are errors here, as in CI, so a newcomer sees exactly what CI sees.
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DROTORSTORM_WERROR=ON
+    cmake -S "$ROOT" -B "$BUILD" -DROTORSTORM_WERROR=ON -DROTORSTORM_TESTS=ON
     cmake --build "$BUILD" -j "$(nproc)"
 }
 

@@ -7,6 +7,7 @@
 #include "actors/MissionText.h"
 #include "game/Level.h"
 #include "game/ParticleList.h"
+#include "platform/Platform.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
 #include "sprites/GameSprite.h"
@@ -29,7 +30,6 @@ GameSprite* background = nullptr; // the whole-screen picture behind the playfie
 bool paused = false;              // set for good when the last life is lost
 
 constexpr int kBackgroundBitmap = 5;
-constexpr int kFramePauseMs = 10;
 
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
@@ -42,15 +42,18 @@ template <typename T> void deleteMember(T*& member) {
 }
 
 // Drops every pending event; only the quit request means anything to the game, which
-// reads its buttons by polling. Returns false when a quit request was among them.
+// reads its buttons by polling. The platform sees each event first (pause, full screen),
+// and START with SELECT held asks to quit too. Returns false when a quit was asked for.
 bool drainEvents() {
     bool keepRunning = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             keepRunning = false;
+        else
+            platform::noticeFrameEvent(event);
     }
-    return keepRunning;
+    return keepRunning && !platform::quitCombinationHeld();
 }
 } // namespace
 
@@ -82,10 +85,11 @@ void startGame() {
     paused = false;
 }
 
-// A fixed step: every speed, timer and timeline counts frames, and the only pacing is the
-// 10 ms pause, so the same buttons always give the same game.
+// A fixed step: every speed, timer and timeline counts frames, so the same buttons always
+// give the same game; the platform paces the frames at 60 a second and holds them while
+// the game is paused.
 void runFrames() {
-    while (runFrame(true)) {
+    while (runFrame(true) && platform::holdWhilePaused()) {
     }
 }
 
@@ -107,7 +111,7 @@ bool runFrame(bool pauseBetweenReads) {
     checkVolumeButtons();
     SDL_UpdateRect(getDisplay(), kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight);
     if (pauseBetweenReads)
-        SDL_Delay(kFramePauseMs);
+        platform::restUntilNextFrame();
     if (!drainEvents())
         keepRunning = false;
     return keepRunning;

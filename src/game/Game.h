@@ -18,8 +18,9 @@ void gameOver();
 void redrawBackground();
 void fillPlayfield();
 
-// One frame of the loop. runFrames() is `while (runFrame(true))`; the headless driver and
-// the tests call runFrame(false), which skips the 10 ms pause and nothing else.
+// One frame of the loop. runFrames() runs runFrame(true) until it returns false, holding
+// between frames while the game is paused; the headless driver and the tests call
+// runFrame(false), which skips the rest that paces the frames and nothing else.
 // Returns false once a quit request has been read.
 bool runFrame(bool pauseBetweenReads);
 

@@ -1,5 +1,6 @@
 #include "game/Score.h"
 
+#include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 #include "sprites/GameSprite.h"
 #include "sprites/render/BitmapRenderEngine.h"
@@ -8,7 +9,7 @@
 
 namespace {
 constexpr int kDigitZeroBitmap = 49; // the digits 0..9 are bitmaps 49..58
-constexpr uint32_t kDecimalBase = 10;
+constexpr int kDecimalBase = 10;
 
 // Both values live only as long as the process: nothing is saved.
 uint32_t score = 0;
@@ -28,13 +29,47 @@ Uint32 panelRed() {
     return SDL_MapRGB(getDisplay()->format, 255, 0, 0);
 }
 
-// The cells plus the one to their left, cut to the screen so a wide digit at x 309 cannot
+// A number stands right-aligned in a field of cells as wide as the widest digit and as tall
+// as the tallest. With the game's own digits, all of one size, each digit fills its cell;
+// narrower digits from other artwork sit closer together without leaving gaps.
+struct DigitCell {
+    int width = 0;
+    int height = 0;
+};
+
+DigitCell digitCell() {
+    DigitCell cell;
+    for (int digit = 0; digit < kDecimalBase; ++digit) {
+        const SDL_Surface* glyph = surfaceOf(kDigitZeroBitmap + digit);
+        cell.width = std::max(cell.width, glyph->w);
+        cell.height = std::max(cell.height, glyph->h);
+    }
+    return cell;
+}
+
+int digitCount(uint32_t value) {
+    int digits = 1;
+    for (; value >= kDecimalBase; value /= kDecimalBase)
+        ++digits;
+    return digits;
+}
+
+// The whole field, so that nothing of a wider number drawn before is left beside a narrower
+// one (2000 and then 2100 with a narrow 1).
+void fillField(int right, int top, int digits, DigitCell cell, Uint32 colour) {
+    const int width = digits * cell.width;
+    SDL_Rect field = {static_cast<Sint16>(right - width), static_cast<Sint16>(top),
+                      static_cast<Uint16>(width), static_cast<Uint16>(cell.height)};
+    SDL_FillRect(getDisplay(), &field, colour);
+}
+
+// The field plus the cell to its left, cut to the screen so a wide digit at x 309 cannot
 // reach past its right edge.
-void copyCellsToScreen(int left, int top, int width, int height) {
-    const int right = std::min(left + width, kScreenWidth);
-    left = std::max(left, 0);
+void copyFieldToScreen(int right, int top, int digits, DigitCell cell) {
+    const int left = std::max(right - (digits + 1) * cell.width, 0);
+    right = std::min(right, kScreenWidth);
     if (right > left)
-        SDL_UpdateRect(getDisplay(), left, top, right - left, height);
+        SDL_UpdateRect(getDisplay(), left, top, right - left, cell.height);
 }
 } // namespace
 
@@ -52,32 +87,28 @@ void drawScore() {
     drawNumber(kScoreX, kHighScoreY, highScore, panelRed(), true);
 }
 
-// Digits grow to the left from the cell at x. Zero still gets one cell, so the panel shows
-// both numbers from the first mission on.
+// Digits grow to the left from the cell at x, each placed by its own width. Zero still gets
+// one cell, so the panel shows both numbers from the first mission on.
 void drawNumber(int x, int y, uint32_t value, Uint32 fillColour, bool fill) {
     if (!digitSprite)
         createDigitSprite();
-    digitSprite->setY(y);
-    const int w = digitEngine->getWidth();
-    const int h = digitEngine->getHeight();
+    const DigitCell cell = digitCell();
+    const int right = x + cell.width;
+    const int digits = digitCount(value);
+    if (fill)
+        fillField(right, y, digits, cell, fillColour);
 
-    int cursor = x;
-    int digits = 0;
+    digitSprite->setY(y);
+    int cursor = right;
     do {
-        digitSprite->setX(cursor);
-        if (fill) {
-            SDL_Rect cell = {static_cast<Sint16>(cursor), static_cast<Sint16>(y),
-                             static_cast<Uint16>(w), static_cast<Uint16>(h)};
-            SDL_FillRect(getDisplay(), &cell, fillColour);
-        }
         digitEngine->setBitmap(kDigitZeroBitmap + static_cast<int>(value % kDecimalBase));
+        cursor -= digitEngine->getWidth();
+        digitSprite->setX(cursor);
         digitSprite->update();
-        cursor -= w;
         value /= kDecimalBase;
-        ++digits;
     } while (value != 0);
 
-    copyCellsToScreen(cursor, y, (digits + 1) * w, h);
+    copyFieldToScreen(right, y, digits, cell);
 }
 
 uint32_t getScore() {

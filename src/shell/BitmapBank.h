@@ -13,7 +13,9 @@ struct BitmapFile {
 extern const BitmapFile kBitmapFiles[kBitmapCount];
 
 // Loads every picture in index order. Returns false, after one line on stderr naming the
-// missing or unreadable file, when a picture cannot be loaded.
+// file by its full path and saying whether it is missing, damaged or too large (over 4096 pixels a
+// side), when a picture cannot be loaded. A picture with see-through alpha pixels loads, with one
+// line of warning: the game's transparency is magenta.
 bool loadBitmaps();
 bool loadBitmap(int index, const char* path, bool keyed);
 SDL_Surface* surfaceOf(int index);

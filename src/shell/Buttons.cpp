@@ -3,12 +3,11 @@
 //
 // Keyboard: arrows are the d-pad (two arrows hold both directions, like a diagonal),
 // Space, Left Ctrl or Z fire, Enter is START, + and - (main row or keypad) set the volume.
-// Joystick 0 with the console's 18 or more buttons is read by number as it is. A smaller
-// gamepad gives its first hat (or, without one, its first two axes) as the d-pad, its
-// first two buttons as fire and button 7 as START, where pads with the common Xbox-style
-// layout report their Start button.
+// Joystick 0 is read through its layout (platform/GamepadLayout.h): the handheld's own
+// buttons by number, any other pad by what its buttons and sticks are.
 #include "shell/Buttons.h"
 
+#include "platform/GamepadLayout.h"
 #include "shell/Screen.h"
 
 #include <SDL.h>
@@ -16,10 +15,6 @@
 
 namespace {
 const ButtonSource* source = nullptr;
-
-constexpr int kPadStartButton = 7;
-constexpr int kPadFireButtons[] = {0, 1};
-constexpr Sint16 kAxisDeadZone = 16384; // half way: a resting stick never flies the helicopter
 
 bool anyKeyHeld(std::initializer_list<SDLKey> keys) {
     const Uint8* state = SDL_GetKeyState(nullptr);
@@ -52,62 +47,12 @@ bool isKeyboardHeld(int button) {
     }
 }
 
-// The d-pad direction a hat position or the two stick axes hold, as console buttons.
-bool isPadDirectionHeld(SDL_Joystick* pad, int button) {
-    bool up, down, left, right;
-    if (SDL_JoystickNumHats(pad) > 0) {
-        const Uint8 hat = SDL_JoystickGetHat(pad, 0);
-        up = hat & SDL_HAT_UP;
-        down = hat & SDL_HAT_DOWN;
-        left = hat & SDL_HAT_LEFT;
-        right = hat & SDL_HAT_RIGHT;
-    } else if (SDL_JoystickNumAxes(pad) >= 2) {
-        const Sint16 across = SDL_JoystickGetAxis(pad, 0);
-        const Sint16 along = SDL_JoystickGetAxis(pad, 1);
-        up = along <= -kAxisDeadZone;
-        down = along >= kAxisDeadZone;
-        left = across <= -kAxisDeadZone;
-        right = across >= kAxisDeadZone;
-    } else {
-        return false;
-    }
-    switch (button) {
-    case kButtonUp:
-        return up;
-    case kButtonLeft:
-        return left;
-    case kButtonDown:
-        return down;
-    case kButtonRight:
-        return right;
-    default:
-        return false;
-    }
-}
-
-bool isPadButtonDown(SDL_Joystick* pad, int index) {
-    return index < SDL_JoystickNumButtons(pad) && SDL_JoystickGetButton(pad, index);
-}
-
-bool isJoystickHeld(int button) {
-    SDL_Joystick* joystick = getJoystick();
-    if (!joystick)
-        return false;
-    if (SDL_JoystickNumButtons(joystick) >= kButtonCount)
-        return SDL_JoystickGetButton(joystick, button);
-    if (button == kButtonFire)
-        return isPadButtonDown(joystick, kPadFireButtons[0]) ||
-               isPadButtonDown(joystick, kPadFireButtons[1]);
-    if (button == kButtonStart)
-        return isPadButtonDown(joystick, kPadStartButton);
-    return isPadDirectionHeld(joystick, button);
-}
 } // namespace
 
 bool isButtonHeld(int button) {
     if (source)
         return source->isHeld(button);
-    return isKeyboardHeld(button) || isJoystickHeld(button);
+    return isKeyboardHeld(button) || platform::isPadButtonHeld(getJoystick(), button);
 }
 
 void setButtonSource(const ButtonSource* newSource) {

@@ -11,6 +11,7 @@ constexpr int kButtonDownRight = 5;
 constexpr int kButtonRight = 6;
 constexpr int kButtonUpRight = 7;
 constexpr int kButtonStart = 8;
+constexpr int kButtonSelect = 9; // with START: quit
 constexpr int kButtonFire = 13;
 constexpr int kButtonVolumeUp = 16;
 constexpr int kButtonVolumeDown = 17;

@@ -1,6 +1,8 @@
 // The display, joystick 0 and the pixel helpers that the bank and the collision test use.
 #include "shell/Screen.h"
 
+#include "platform/Platform.h"
+
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -26,6 +28,7 @@ Uint8* pixelAddress(SDL_Surface* surface, int x, int y) {
 } // namespace
 
 bool initScreen() {
+    platform::setUpVideoDefaults();
     // A machine without a sound device still plays, silently: when starting everything at
     // once fails, bring up what the game cannot do without one by one.
     if (SDL_Init(kSubsystems) != 0) {
@@ -35,6 +38,10 @@ bool initScreen() {
     }
     SDL_ShowCursor(SDL_DISABLE);
     joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+    if (!platform::prepareWindow()) {
+        SDL_Quit();
+        return false;
+    }
     display = SDL_SetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, 0);
     if (!display) {
         std::fprintf(stderr,
@@ -46,6 +53,7 @@ bool initScreen() {
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);
+    platform::openWindow(display);
     return true;
 }
 

@@ -6,8 +6,9 @@ constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 constexpr int kScreenDepth = 16;
 
-// Starts SDL, opens joystick 0 and sets the 320x240x16 mode. Returns false (after one line
-// on stderr saying what failed) when there is no video mode to draw on.
+// Starts SDL, opens joystick 0 and sets the 320x240x16 mode, with the platform's window
+// around it. Returns false (after one line on stderr saying what failed) when there is no
+// display or no video mode to draw on.
 bool initScreen();
 SDL_Surface* getDisplay();
 SDL_Joystick* getJoystick(); // may be null: no joystick plugged in

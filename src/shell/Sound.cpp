@@ -1,10 +1,12 @@
 // The five sound effects and the master volume. Without an audio device, or with a file
-// missing, the game simply plays silently: the mixer refuses null chunks.
+// missing or unusable, the game plays on without it: the mixer refuses null chunks.
 #include "shell/Sound.h"
 
 #include "shell/Buttons.h"
+#include "shell/DataFolder.h"
 
 #include <SDL_mixer.h>
+#include <cstdio>
 
 namespace {
 Mix_Chunk* effects[kSoundCount] = {};
@@ -17,13 +19,38 @@ constexpr int kMixChannels = 2;       // stereo
 constexpr int kMixBufferFrames = 128; // small, so a shot is heard in the frame it is fired
 constexpr int kAllChannels = -1;
 constexpr int kFirstFreeChannel = -1;
+constexpr int kMixerOpened = 0;
+
+// A sound that cannot be used leaves its effect silent; the player who replaced it hears
+// nothing, so say which file and why. Editors readily export 24-bit and float WAVs, which
+// the mixer refuses.
+void reportUnusable(const char* path) {
+    if (isMissing(path))
+        std::fprintf(stderr, "rotorstorm: the sound %s is missing; that effect stays silent\n",
+                     fullPathOf(path).c_str());
+    else
+        std::fprintf(stderr,
+                     "rotorstorm: cannot use the sound %s (%s); that effect stays silent: the "
+                     "game plays 16-bit or 8-bit PCM WAV files\n",
+                     fullPathOf(path).c_str(), Mix_GetError());
+}
+
+Mix_Chunk* loadEffect(const char* path) {
+    Mix_Chunk* effect = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
+    if (!effect)
+        reportUnusable(path);
+    return effect;
+}
 } // namespace
 
+// Without a sound device every effect stays silent for that reason alone: the files are not
+// read, so nothing blames them.
 void loadSounds() {
-    Mix_OpenAudio(kMixRate, kMixFormat, kMixChannels, kMixBufferFrames);
+    if (Mix_OpenAudio(kMixRate, kMixFormat, kMixChannels, kMixBufferFrames) != kMixerOpened)
+        return;
     Mix_Volume(kAllChannels, volume);
     for (int index = 0; index < kSoundCount; ++index)
-        effects[index] = Mix_LoadWAV_RW(SDL_RWFromFile(kSoundFiles[index], "rb"), 1);
+        effects[index] = loadEffect(kSoundFiles[index]);
 }
 
 void playSound(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // The five sound effects and the volume buttons. A missing file or no audio device
-// leaves the game silent; nothing here fails.
+// leaves the game silent; nothing here fails. A file that cannot be used is named on one
+// line of stderr, with the reason.
 
 constexpr int kSoundCount = 5;
 constexpr int kSoundLaser1 = 0;     // loaded, never played

@@ -1,6 +1,8 @@
 // The title picture, and the wait for the player to press something.
 #include "shell/TitleScreen.h"
 
+#include "platform/GamepadLayout.h"
+#include "platform/Platform.h"
 #include "shell/Screen.h"
 #include "sprites/GameSprite.h"
 #include "sprites/render/BitmapRenderEngine.h"
@@ -9,17 +11,19 @@
 
 namespace {
 constexpr int kTitleBitmap = 60;
-constexpr Uint8 kJoystickStartButton = 8;
 
+// Any key, or the START button of joystick 0's layout (the handheld's button 8), pressed on
+// any joystick.
 bool isStartInput(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN ||
-           (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == kJoystickStartButton);
+           (event.type == SDL_JOYBUTTONDOWN &&
+            event.jbutton.button == platform::padStartButton(getJoystick()));
 }
 } // namespace
 
-void runTitleScreen() {
+bool runTitleScreen() {
     showTitle();
-    waitForStart();
+    return waitForStart();
 }
 
 // A throwaway sprite draws the picture, unclipped so it covers the side panels too.
@@ -31,17 +35,25 @@ void showTitle() {
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
 }
 
-// Spins without a pause: after the start input, everything queued behind it (usually the
-// release of that same key) is drained too, so the game begins with an empty queue.
-void waitForStart() {
+// After the start input, everything queued behind it (usually the release of that same
+// key) is drained too, so the game begins with an empty queue. A quit request wins over a
+// start: a window that is closed, or a session ending, must not start a game.
+bool waitForStart() {
     SDL_Event event;
     bool started = false;
+    bool quit = false;
     for (;;) {
         if (SDL_PollEvent(&event)) {
-            if (isStartInput(event))
+            if (event.type == SDL_QUIT)
+                quit = true;
+            else if (!platform::noticeTitleEvent(event) && isStartInput(event))
                 started = true;
+        } else if (quit || platform::quitCombinationHeld()) {
+            return false;
         } else if (started) {
-            return;
+            return true;
+        } else {
+            platform::restWhileIdle();
         }
     }
 }

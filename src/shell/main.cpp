@@ -1,4 +1,5 @@
-// Rotorstorm: one run is one game - title, play, game over - then back to the menu.
+// Rotorstorm: one run is one game - title, play, game over - then back to the menu. A quit
+// request on the title skips the game and leaves the same way.
 #include "game/Game.h"
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
@@ -24,8 +25,8 @@ int main(int, char**) {
         return kStartupFailed;
     }
     loadSounds();
-    runTitleScreen();
-    runGame();
+    if (runTitleScreen())
+        runGame();
     freeBitmaps();
     freeSounds();
     exitToMenu();

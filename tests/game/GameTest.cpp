@@ -251,6 +251,24 @@ TEST_F(GameRun, AQuitRequestEndsTheLoopAfterTheFrameThatReadsIt) {
     EXPECT_EQ(level()->getFrameCounter(), frameBefore + 3) << "one frame, then the loop ended";
 }
 
+// The handheld sends no quit request: START and SELECT held together are one, in play and
+// after game over; either alone is not.
+TEST_F(GameRun, StartAndSelectHeldTogetherEndTheLoopInPlayAndAfterGameOver) {
+    buttons.press(kButtonStart);
+    EXPECT_TRUE(runFrame(false));
+    buttons.press(kButtonSelect);
+    EXPECT_FALSE(runFrame(false));
+
+    gameOver();
+    buttons.release(kButtonStart);
+    EXPECT_TRUE(runFrame(false));
+    buttons.press(kButtonStart);
+    const uint32_t frameBefore = level()->getFrameCounter();
+    runFrames();
+    EXPECT_TRUE(isPaused());
+    EXPECT_EQ(level()->getFrameCounter(), frameBefore) << "the fighting stood still";
+}
+
 namespace {
 // A fingerprint of the playfield's pixels.
 uint64_t playfieldHash() {

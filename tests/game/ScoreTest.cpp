@@ -2,8 +2,10 @@
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 
+#include "BankPicture.h"
 #include "TestDisplay.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -23,25 +25,40 @@ class ScorePanel : public testing::Test {
     void TearDown() override { resetScore(); }
 
     static Uint32 green() { return rgb(0, 200, 0); }
-    static int cellWidth() { return surfaceOf(kDigitZeroBitmap)->w; }
-    static int cellHeight() { return surfaceOf(kDigitZeroBitmap)->h; }
+    // A number stands on a red field of one cell per digit, as wide as the widest digit.
+    static int cellWidth() { return largestDigit(&SDL_Surface::w); }
+    static int cellHeight() { return largestDigit(&SDL_Surface::h); }
+    static int largestDigit(int SDL_Surface::*side) {
+        int largest = 0;
+        for (int digit = 0; digit < 10; ++digit)
+            largest = std::max(largest, surfaceOf(kDigitZeroBitmap + digit)->*side);
+        return largest;
+    }
 
-    // The digits of text in cells whose rightmost one starts at (309, y): each pixel is
-    // the digit's own, or panel red where the digit is transparent.
+    // The digits of text right-aligned at the right edge of the cell at (309, y), each
+    // placed by its own width: each pixel is the digit's own, or panel red where the digit
+    // is transparent. What the digits leave of the field is red; the cell left of it is
+    // untouched.
     static void expectNumberAt(int y, const std::string& text) {
         SDL_Surface* display = openTestDisplay();
-        int cellX = kScoreX;
-        for (auto digit = text.rbegin(); digit != text.rend(); ++digit, cellX -= cellWidth()) {
+        int glyphRight = kScoreX + cellWidth();
+        for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
             SDL_Surface* glyph = surfaceOf(kDigitZeroBitmap + (*digit - '0'));
+            glyphRight -= glyph->w;
             for (int j = 0; j < glyph->h; ++j)
                 for (int i = 0; i < glyph->w; ++i) {
                     const Uint32 expected =
                         isColourKey(glyph, i, j) ? rgb(255, 0, 0) : getPixel(glyph, i, j);
-                    ASSERT_EQ(getPixel(display, cellX + i, y + j), expected)
+                    ASSERT_EQ(getPixel(display, glyphRight + i, y + j), expected)
                         << "digit " << *digit << " of " << text << " at " << i << "," << j;
                 }
         }
-        expectUntouchedCellAt(cellX, y);
+        const int fieldLeft = kScoreX + cellWidth() - static_cast<int>(text.size()) * cellWidth();
+        for (int x = fieldLeft; x < glyphRight; ++x)
+            for (int j = 0; j < cellHeight(); ++j)
+                ASSERT_EQ(getPixel(display, x, y + j), rgb(255, 0, 0))
+                    << "field of " << text << " at " << x << "," << y + j;
+        expectUntouchedCellAt(fieldLeft - cellWidth(), y);
     }
 
     static void expectUntouchedCellAt(int x, int y) {
@@ -81,6 +98,27 @@ TEST_F(ScorePanel, HighScoreIsRedrawnOnlyWhenPassed) {
     addScore(2345);
     expectNumberAt(kScoreY, "3345");
     expectNumberAt(kHighScoreY, "3345");
+}
+
+// Artwork from other hands: a narrow 1, as in most proportional fonts. The numbers keep one
+// right edge, and a number that grows narrower (2000, then 2100) leaves nothing behind.
+TEST_F(ScorePanel, DigitsOfDifferentWidthsStandSideBySideAtOneRightEdge) {
+    SurfacePtr narrowOne = makeKeyedPicture(4, cellHeight(), rgb(0, 0, 255));
+    putPixel(narrowOne.get(), 1, 2, rgb(255, 0, 255));
+    BankPicture one(kDigitZeroBitmap + 1, narrowOne.get(), true);
+    ASSERT_EQ(surfaceOf(kDigitZeroBitmap + 1)->w, 4);
+    ASSERT_GT(cellWidth(), 4);
+
+    const struct {
+        uint32_t points;
+        const char* shown;
+    } steps[] = {{100, "100"},  {100, "200"},  {1800, "2000"},
+                 {100, "2100"}, {400, "2500"}, {8611, "11111"}};
+    for (const auto& step : steps) {
+        addScore(step.points);
+        expectNumberAt(kScoreY, step.shown);
+        expectNumberAt(kHighScoreY, step.shown);
+    }
 }
 
 TEST_F(ScorePanel, AFreshRunStartsFromZero) {

@@ -1,10 +1,14 @@
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 
+#include "BankPicture.h"
+#include "ScratchFolder.h"
 #include "TestDisplay.h"
 
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -46,68 +50,143 @@ TEST(BitmapBank, KeysMagentaInEveryPictureButTheBackgroundAndTheTitle) {
     }
 }
 
+constexpr int kSlot = 12;
+
 // A 2x1 picture, magenta then blue, loaded into a bank slot and blitted onto white.
-class LoadedPicture : public ::testing::Test {
-  protected:
-    static constexpr int kSlot = 12;
+Picture loadedAndBlittedOntoWhite(bool keyed) {
+    loadTestBitmaps();
+    SurfacePtr source(SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 24, 0xFF0000, 0xFF00, 0xFF, 0));
+    putPixel(source.get(), 0, 0, SDL_MapRGB(source->format, 255, 0, 255));
+    putPixel(source.get(), 1, 0, SDL_MapRGB(source->format, 0, 0, 255));
+    BankPicture picture(kSlot, source.get(), keyed);
 
-    void SetUp() override {
-        loadTestBitmaps();
-        banksOwn = surfaceOf(kSlot);
-        SDL_Surface* source =
-            SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 24, 0xFF0000, 0xFF00, 0xFF, 0);
-        putPixel(source, 0, 0, SDL_MapRGB(source->format, 255, 0, 255));
-        putPixel(source, 1, 0, SDL_MapRGB(source->format, 0, 0, 255));
-        ASSERT_EQ(SDL_SaveBMP(source, path.c_str()), 0);
-        SDL_FreeSurface(source);
-    }
+    SurfacePtr target(SDL_ConvertSurface(surfaceOf(kSlot), getDisplay()->format, 0));
+    SDL_SetColorKey(target.get(), 0, 0);
+    SDL_FillRect(target.get(), nullptr, rgb(255, 255, 255));
+    SDL_BlitSurface(surfaceOf(kSlot), nullptr, target.get(), nullptr);
+    return pixelsOf(target.get());
+}
 
-    // Loading over a slot does not free what was there (the game loads each slot once), so
-    // both the test's picture and the bank's own go before the bank's is loaded again.
-    void TearDown() override {
-        std::remove(path.c_str());
-        if (surfaceOf(kSlot) != banksOwn)
-            SDL_FreeSurface(surfaceOf(kSlot));
-        SDL_FreeSurface(banksOwn);
-        loadBitmap(kSlot, kBitmapFiles[kSlot].path, kBitmapFiles[kSlot].keyed);
-    }
+TEST(LoadedPicture, KeyedMagentaIsTransparentWhenBlitted) {
+    EXPECT_EQ(loadedAndBlittedOntoWhite(true), (Picture{rgb(255, 255, 255), rgb(0, 0, 255)}));
+}
 
-    Picture blitOntoWhite() {
-        SDL_Surface* target = SDL_ConvertSurface(surfaceOf(kSlot), getDisplay()->format, 0);
-        SDL_SetColorKey(target, 0, 0);
-        SDL_FillRect(target, nullptr, rgb(255, 255, 255));
-        SDL_BlitSurface(surfaceOf(kSlot), nullptr, target, nullptr);
-        Picture result = pixelsOf(target);
-        SDL_FreeSurface(target);
-        return result;
-    }
+TEST(LoadedPicture, UnkeyedMagentaIsDrawnLikeAnyColour) {
+    EXPECT_EQ(loadedAndBlittedOntoWhite(false), (Picture{rgb(255, 0, 255), rgb(0, 0, 255)}));
+}
 
-    std::string path =
-        ::testing::TempDir() + "rotorstorm_picture_" + std::to_string(getpid()) + ".bmp";
-    SDL_Surface* banksOwn = nullptr;
+// Pictures as players replace them: missing, damaged, absurdly large, with alpha. Each is
+// put at ./gfx/test/picture.bmp in a scratch working folder, where the game looks.
+struct PictureFile {
+    const char* name;
+    void (*make)(const ScratchFolder& folder);
+    bool loads;
+    std::vector<std::string> said; // what the one line says; empty: nothing is said
 };
 
-TEST_F(LoadedPicture, KeyedMagentaIsTransparentWhenBlitted) {
-    ASSERT_TRUE(loadBitmap(kSlot, path.c_str(), true));
-    EXPECT_EQ(blitOntoWhite(), (Picture{rgb(255, 255, 255), rgb(0, 0, 255)}));
+void PrintTo(const PictureFile& file, std::ostream* out) {
+    *out << file.name;
 }
 
-TEST_F(LoadedPicture, UnkeyedMagentaIsDrawnLikeAnyColour) {
-    ASSERT_TRUE(loadBitmap(kSlot, path.c_str(), false));
-    EXPECT_EQ(blitOntoWhite(), (Picture{rgb(255, 0, 255), rgb(0, 0, 255)}));
+const char* const kPicturePath = "./gfx/test/picture.bmp";
+
+std::string bmpOf(SDL_Surface* surface) {
+    const std::string file = ::testing::TempDir() + "rotorstorm_bmp_" + std::to_string(getpid());
+    EXPECT_EQ(SDL_SaveBMP(surface, file.c_str()), 0);
+    std::ifstream saved(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    std::remove(file.c_str());
+    return bytes;
 }
 
-TEST_F(LoadedPicture, AMissingFileIsNamedOnOneLineAndLeavesTheSlotAlone) {
+// Blue throughout; 24-bit unless alpha says how see-through its first pixel is.
+std::string blueBmp(int w, int h, int alpha = -1) {
+    const Uint32 alphaMask = alpha < 0 ? 0 : 0xFF000000;
+    SurfacePtr surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, alpha < 0 ? 24 : 32, 0xFF0000,
+                                            0xFF00, 0xFF, alphaMask));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    if (alpha >= 0)
+        putPixel(surface.get(), 0, 0, SDL_MapRGBA(surface->format, 0, 0, 0, alpha));
+    return bmpOf(surface.get());
+}
+
+const std::vector<std::string> kRebuild = {"reinstall the game or rebuild its data"};
+const std::vector<std::string> kStartInTheDataFolder = {
+    "is missing;", "start the game from the folder that holds gfx/ and sfx/"};
+
+std::vector<std::string> with(std::vector<std::string> words, const char* more) {
+    words.insert(words.begin(), more);
+    return words;
+}
+
+const PictureFile kPictureFiles[] = {
+    {"MissingWithNoDataHere", [](const ScratchFolder&) {}, false, kStartInTheDataFolder},
+    // A data folder that lost a file: the launcher always starts the game in one.
+    {"MissingFromTheData",
+     [](const ScratchFolder& f) { f.write("gfx/test/other.bmp", blueBmp(2, 2)); }, false,
+     with(kRebuild, "is missing from the game's data")},
+    {"NotABmp", [](const ScratchFolder& f) { f.write(kPicturePath, "GIF89a..."); }, false,
+     with(kRebuild, "is damaged")},
+    {"CutShort", [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(8, 8).substr(0, 80)); },
+     false, with(kRebuild, "is damaged")},
+    {"TooWide", [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(4097, 1)); }, false,
+     with(kRebuild, "is 4097 x 1 pixels")},
+    {"TooTall", [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(1, 4097)); }, false,
+     with(kRebuild, "is 1 x 4097 pixels")},
+    {"LargestWidth",
+     [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(4096, 1)); },
+     true,
+     {}},
+    {"LargestHeight",
+     [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(1, 4096)); },
+     true,
+     {}},
+    {"SeeThroughAlpha",
+     [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(3, 2, 0)); },
+     true,
+     {"see-through", "magenta (255, 0, 255)"}},
+    {"HalfSeeThroughAlpha",
+     [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(3, 2, 128)); },
+     true,
+     {"see-through", "magenta (255, 0, 255)"}},
+    {"OpaqueAlpha",
+     [](const ScratchFolder& f) { f.write(kPicturePath, blueBmp(3, 2, 255)); },
+     true,
+     {}},
+};
+
+class PictureFiles : public ::testing::TestWithParam<PictureFile> {};
+
+TEST_P(PictureFiles, LoadOrAreRefusedWithOneLineNamingTheFullPathAndWhatToDo) {
+    const PictureFile& file = GetParam();
+    loadTestBitmaps();
+    BankSlotGuard slot(kSlot);
+    ScratchFolder folder;
+    file.make(folder);
+
     ::testing::internal::CaptureStderr();
-    const bool loaded = loadBitmap(kSlot, "./gfx/nowhere/missing.bmp", true);
+    const bool loaded = loadBitmap(kSlot, kPicturePath, true);
     const std::string message = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(surfaceOf(kSlot), banksOwn);
-    EXPECT_NE(message.find("./gfx/nowhere/missing.bmp"), std::string::npos) << message;
-    EXPECT_NE(message.find("gfx/ and sfx/"), std::string::npos) << message;
+    ASSERT_EQ(loaded, file.loads) << message;
+    if (!loaded) {
+        EXPECT_EQ(surfaceOf(kSlot), slot.banksOwn());
+    }
+    if (file.said.empty()) {
+        EXPECT_EQ(message, "");
+        return;
+    }
+    EXPECT_EQ(
+        message.rfind("rotorstorm: the picture " + folder.path() + "/gfx/test/picture.bmp ", 0), 0u)
+        << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    for (const std::string& words : file.said)
+        EXPECT_NE(message.find(words), std::string::npos)
+            << "no \"" << words << "\" in " << message;
 }
+
+INSTANTIATE_TEST_SUITE_P(Bank, PictureFiles, ::testing::ValuesIn(kPictureFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Plants one tint pixel and one pixel already in the new colour, so the round trip has
 // something to change even in plain artwork; puts everything back afterwards.

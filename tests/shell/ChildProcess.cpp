@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -20,31 +19,44 @@ std::string readAll(int fd) {
 }
 } // namespace
 
-ChildResult runChild(const std::string& program, const std::string& folder,
-                     const std::vector<std::pair<std::string, std::string>>& environment,
-                     int timeoutSeconds) {
-    int errorPipe[2];
-    if (pipe(errorPipe) != 0)
-        return {};
-    const pid_t child = fork();
+RunningChild::RunningChild(const std::string& program, const std::string& folder,
+                           const Environment& environment) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return;
+    child = fork();
     if (child == 0) {
-        dup2(errorPipe[1], STDERR_FILENO);
-        close(errorPipe[0]);
-        close(errorPipe[1]);
-        for (const auto& [name, value] : environment)
-            setenv(name.c_str(), value.c_str(), 1);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        for (const auto& [name, value] : environment) {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
         if (chdir(folder.c_str()) == 0)
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    close(errorPipe[1]);
-
+    close(pipeEnds[1]);
+    errorPipe = pipeEnds[0];
     // Read on a side thread so a chatty child never blocks on a full pipe.
-    std::string errors;
-    std::thread reader([&] { errors = readAll(errorPipe[0]); });
+    reader = std::thread([this] { errors = readAll(errorPipe); });
+}
+
+RunningChild::~RunningChild() {
+    if (child > 0)
+        wait(0);
+}
+
+ChildResult RunningChild::wait(double timeoutSeconds) {
     ChildResult result;
+    if (child <= 0)
+        return result;
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     pid_t done = 0;
     while ((done = waitpid(child, &status, WNOHANG)) == 0 &&
            std::chrono::steady_clock::now() < deadline)
@@ -56,10 +68,16 @@ ChildResult runChild(const std::string& program, const std::string& folder,
         result.exited = true;
         result.status = WEXITSTATUS(status);
     }
+    child = -1;
     reader.join();
-    close(errorPipe[0]);
+    close(errorPipe);
     result.errors = errors;
     return result;
+}
+
+ChildResult runChild(const std::string& program, const std::string& folder,
+                     const Environment& environment, int timeoutSeconds) {
+    return RunningChild(program, folder, environment).wait(timeoutSeconds);
 }
 
 std::string makeEmptyFolder() {

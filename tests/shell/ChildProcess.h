@@ -1,6 +1,8 @@
 #pragma once
 // Runs the real game binary as a child process, the way a player starts it.
 #include <string>
+#include <sys/types.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -10,10 +12,29 @@ struct ChildResult {
     std::string errors;  // everything it wrote on stderr
 };
 
+// Extra environment for the child: a variable with an empty value is removed instead.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// A child that is running; wait() collects it.
+class RunningChild {
+  public:
+    RunningChild(const std::string& program, const std::string& folder,
+                 const Environment& environment);
+    ~RunningChild();
+    pid_t pid() const { return child; }
+    // Waits at most timeoutSeconds, then kills it.
+    ChildResult wait(double timeoutSeconds);
+
+  private:
+    pid_t child = -1;
+    int errorPipe = -1;
+    std::string errors;
+    std::thread reader;
+};
+
 // Starts program in folder with extra environment variables, waits at most timeoutSeconds.
 ChildResult runChild(const std::string& program, const std::string& folder,
-                     const std::vector<std::pair<std::string, std::string>>& environment,
-                     int timeoutSeconds);
+                     const Environment& environment, int timeoutSeconds);
 
 // A fresh empty folder under the test temp directory.
 std::string makeEmptyFolder();

@@ -1,6 +1,7 @@
 // Joystick 0 as the game reads it, on a virtual joystick of the SDL underneath: every case
 // needs a process where that joystick exists before the screen is opened, so each runs in
 // a child of its own (a gtest death test re-runs just that case).
+#include "platform/GamepadLayout.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 
@@ -61,8 +62,12 @@ struct Probe {
 struct Device {
     const char* name;
     int axes, buttons, hats;
+    bool asGameController; // SDL's game controller mode, with a pad SDL knows
+    int startButton;       // the pad's own button that leaves the title
     std::vector<Probe> probes;
 };
+
+constexpr int kVirtualJoystick = 0, kVirtualGameController = 1;
 
 void PrintTo(const Device& device, std::ostream* out) {
     *out << device.name;
@@ -78,13 +83,20 @@ std::string describe(const std::set<int>& buttons) {
 // Runs in the child: exits 0 when every probe shows the expected console buttons.
 [[noreturn]] void playDevice(const Device& device, const VirtualJoystickApi& api) {
     api.initSubSystem(kJoystickSubsystem);
-    const int index = api.attach(0, device.axes, device.buttons, device.hats);
+    const int index =
+        api.attach(device.asGameController ? kVirtualGameController : kVirtualJoystick, device.axes,
+                   device.buttons, device.hats);
     void* pad = api.open(index);
     if (!initScreen() || !getJoystick()) {
         std::fprintf(stderr, "joystick 0 was not opened\n");
         std::exit(2);
     }
     int wrong = 0;
+    if (platform::padStartButton(getJoystick()) != device.startButton) {
+        std::fprintf(stderr, "the title starts on button %d, expected %d\n",
+                     platform::padStartButton(getJoystick()), device.startButton);
+        ++wrong;
+    }
     for (const Probe& probe : device.probes) {
         for (int button = 0; button < device.buttons; ++button)
             api.setButton(pad, button, 0);
@@ -110,13 +122,16 @@ std::string describe(const std::set<int>& buttons) {
 class JoystickButtons : public ::testing::TestWithParam<Device> {};
 
 TEST_P(JoystickButtons, StandForTheConsoleButtons) {
-    // The virtual joysticks are SDL 2's, which only sdl12-compat (numbered 1.2.50 and up)
-    // reads; the classic SDL 1.2 reads the kernel's devices.
-    if (SDL_Linked_Version()->patch < 50)
-        GTEST_SKIP() << "the classic SDL 1.2 cannot see SDL 2's virtual joysticks";
+    // Virtual joysticks come from the SDL 2 underneath the 1.2 layer; the classic library
+    // has none to make.
+    constexpr Uint8 kFirstLayerOverSdl2 = 50;
+    if (SDL_Linked_Version()->patch < kFirstLayerOverSdl2)
+        GTEST_SKIP() << "the classic SDL 1.2 library makes no virtual joysticks";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            if (GetParam().asGameController)
+                setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 1);
             // The dummy window never has the focus, and SDL drops joystick input for an
             // unfocused window unless told otherwise.
             setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
@@ -140,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                0,
                18,
                0,
+               false,
+               kButtonStart,
                {{"nothing", {}, 0, 0, 0, {}},
                 {"up-left", {kButtonUpLeft}, 0, 0, 0, {kButtonUpLeft}},
                 {"fire and volume down",
@@ -148,11 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0,
                  {kButtonFire, kButtonVolumeDown}},
-                {"start", {kButtonStart}, 0, 0, 0, {kButtonStart}}}},
+                {"start and select",
+                 {kButtonStart, kButtonSelect},
+                 0,
+                 0,
+                 0,
+                 {kButtonStart, kButtonSelect}}}},
         Device{"GamepadWithAHat",
                2,
                11,
                1,
+               false,
+               7,
                {{"nothing", {}, SDL_HAT_CENTERED, 0, 0, {}},
                 {"hat up-left", {}, SDL_HAT_LEFTUP, 0, 0, {kButtonUp, kButtonLeft}},
                 {"hat down-right", {}, SDL_HAT_RIGHTDOWN, 0, 0, {kButtonDown, kButtonRight}},
@@ -160,16 +184,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {"first button", {0}, SDL_HAT_CENTERED, 0, 0, {kButtonFire}},
                 {"second button", {1}, SDL_HAT_CENTERED, 0, 0, {kButtonFire}},
                 {"start button", {7}, SDL_HAT_CENTERED, 0, 0, {kButtonStart}},
+                {"back button", {6}, SDL_HAT_CENTERED, 0, 0, {kButtonSelect}},
                 {"other buttons", {2, 3, 8, 10}, SDL_HAT_CENTERED, 0, 0, {}}}},
         Device{"GamepadWithOnlyAStick",
                2,
                8,
                0,
+               false,
+               7,
                {{"resting", {}, 0, 0, 0, {}},
                 {"slightly pushed", {}, 0, kSlight, -kSlight, {}},
                 {"left", {}, 0, -kFull, 0, {kButtonLeft}},
                 {"down-right", {}, 0, kFull, kFull, {kButtonDown, kButtonRight}},
-                {"up", {}, 0, 0, -kFull, {kButtonUp}}}}),
+                {"up", {}, 0, 0, -kFull, {kButtonUp}}}},
+        // Any pad in SDL's controller database, by SDL 2's standard order: A, B, X, Y, Back,
+        // Guide, Start, the sticks' buttons, the shoulders, then the d-pad.
+        Device{"StandardGameController",
+               6,
+               15,
+               0,
+               true,
+               6,
+               {{"nothing", {}, 0, 0, 0, {}},
+                {"d-pad up and left", {11, 13}, 0, 0, 0, {kButtonUp, kButtonLeft}},
+                {"d-pad down and right", {12, 14}, 0, 0, 0, {kButtonDown, kButtonRight}},
+                {"left stick up-right", {}, 0, kFull, -kFull, {kButtonUp, kButtonRight}},
+                {"left stick slightly pushed", {}, 0, kSlight, kSlight, {}},
+                {"south face button", {0}, 0, 0, 0, {kButtonFire}},
+                {"east face button", {1}, 0, 0, 0, {kButtonFire}},
+                {"start and back", {6, 4}, 0, 0, 0, {kButtonStart, kButtonSelect}},
+                {"shoulders", {10}, 0, 0, 0, {kButtonVolumeUp}},
+                {"left shoulder", {9}, 0, 0, 0, {kButtonVolumeDown}},
+                {"west, north, guide and the sticks", {2, 3, 5, 7, 8}, 0, 0, 0, {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

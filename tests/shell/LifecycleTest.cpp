@@ -1,13 +1,19 @@
 // The whole program as a player runs it: a separate process, real files, real exit status.
 #include "ChildProcess.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -18,7 +24,7 @@ constexpr int kBitmapCount = 63;
 
 // For sanitized builds: the call recorder, preloaded, comes ahead of the game's sanitizer
 // runtime, which is harmless here; and the SDL 1.2 layer's own leak at shutdown is known.
-const std::vector<std::pair<std::string, std::string>> kHeadless = {
+const Environment kHeadless = {
     {"SDL_VIDEODRIVER", "dummy"},
     {"SDL_AUDIODRIVER", "dummy"},
     {"ASAN_OPTIONS", "verify_asan_link_order=0"},
@@ -42,7 +48,7 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
 
 struct StartupFailure {
     const char* name;
-    std::vector<std::pair<std::string, std::string>> environment;
+    Environment environment;
     bool fromEmptyFolder;
     std::vector<std::string> messageNames; // what the one line must mention
 };
@@ -55,35 +61,57 @@ class StartupFailures : public ::testing::TestWithParam<StartupFailure> {};
 
 TEST_P(StartupFailures, EndTheProgramWithOneClearLineAndAFailureStatus) {
     const StartupFailure& failure = GetParam();
+    // Without a display the classic SDL 1.2 library falls back to drawing text art in the
+    // terminal, which a player does see; only the layer over SDL 2 has invisible drivers.
+    constexpr Uint8 kFirstLayerOverSdl2 = 50;
+    if (std::string(failure.name) == "NoDisplay" &&
+        SDL_Linked_Version()->patch < kFirstLayerOverSdl2)
+        GTEST_SKIP() << "the classic library shows the game as text art instead";
     const std::string folder = failure.fromEmptyFolder ? makeEmptyFolder() : buildTree();
     ASSERT_FALSE(folder.empty());
 
+    const auto started = std::chrono::steady_clock::now();
     const ChildResult run =
         runChild(ROTORSTORM_BINARY, folder, failure.environment, kTimeoutSeconds);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
+    EXPECT_LT(took.count(), 1.0) << "a player waits for nothing";
     EXPECT_NE(run.status, 0);
     // SDL itself may chatter about the drivers it tried; the game says exactly one thing.
     const std::vector<std::string> ours = linesStartingWith(run.errors, "rotorstorm: ");
     ASSERT_EQ(ours.size(), 1u) << run.errors;
     for (const std::string& name : failure.messageNames)
         EXPECT_NE(ours[0].find(name), std::string::npos) << "no \"" << name << "\" in " << ours[0];
-    if (failure.fromEmptyFolder)
+    if (failure.fromEmptyFolder) { // named by its full path, not ./gfx/...
+        const std::string fullPath = std::filesystem::canonical(folder).string() + "/gfx/";
+        EXPECT_NE(ours[0].find(fullPath), std::string::npos)
+            << "no " << fullPath << " in " << ours[0];
         rmdir(folder.c_str());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, StartupFailures,
-                         ::testing::Values(StartupFailure{"MissingPictures",
-                                                          kHeadless,
-                                                          true,
-                                                          {"./gfx/chopper/centre.bmp",
-                                                           "folder that holds gfx/ and sfx/"}},
-                                           StartupFailure{"NoVideoMode",
-                                                          {{"SDL_VIDEODRIVER", "no-such-driver"},
-                                                           {"SDL_AUDIODRIVER", "dummy"}},
-                                                          false,
-                                                          {"320x240", "screen"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartupFailures,
+    ::testing::Values(
+        StartupFailure{"MissingPictures",
+                       kHeadless,
+                       true,
+                       {"/gfx/chopper/centre.bmp is missing", "folder that holds gfx/ and sfx/"}},
+        StartupFailure{"NoVideoMode",
+                       {{"SDL_VIDEODRIVER", "no-such-driver"}, {"SDL_AUDIODRIVER", "dummy"}},
+                       false,
+                       {"320x240", "screen"}},
+        // Over SSH or on a text console SDL falls back to drawing into memory: an
+        // invisible game.
+        StartupFailure{"NoDisplay",
+                       {{"SDL_VIDEODRIVER", ""},
+                        {"DISPLAY", ""},
+                        {"WAYLAND_DISPLAY", ""},
+                        {"SDL_AUDIODRIVER", "dummy"}},
+                       false,
+                       {"no display", "desktop session", "SDL_VIDEODRIVER=dummy"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::string> readLines(const std::string& path) {
     std::vector<std::string> lines;
@@ -112,7 +140,7 @@ std::vector<std::string> collapsed(const std::vector<std::string>& lines) {
 
 TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTheMenu) {
     const std::string record = makeEmptyFolder() + "/calls.txt";
-    std::vector<std::pair<std::string, std::string>> environment = kHeadless;
+    Environment environment = kHeadless;
     environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
     environment.push_back({"ROTORSTORM_RECORD", record});
 
@@ -131,6 +159,44 @@ TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTh
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "free sound"), 5);
 }
 
+bool fileHasLine(const std::string& path, const std::string& wanted) {
+    const std::vector<std::string> lines = readLines(path);
+    return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+}
+
+// Closing the window, Ctrl+C and the session's SIGTERM all reach the title as a quit
+// request: the run ends as a quit in play ends it, in order, at once and with status 0.
+class QuitOnTheTitle : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitOnTheTitle, EndsTheRunInOrderWithinASecond) {
+    const std::string record = makeEmptyFolder() + "/calls.txt";
+    Environment environment = kHeadless;
+    environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
+    environment.push_back({"ROTORSTORM_RECORD", record});
+    environment.push_back({"ROTORSTORM_RECORD_STAY_ON_TITLE", "1"});
+    RunningChild game(ROTORSTORM_BINARY, buildTree(), environment);
+    for (int tries = 0; tries < 400 && !fileHasLine(record, "title waiting"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fileHasLine(record, "title waiting")) << "the title never came up";
+
+    kill(game.pid(), GetParam());
+    const ChildResult run = game.wait(1.0);
+
+    ASSERT_TRUE(run.exited) << "still running a second later, or crashed; " << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> expected = {
+        "title waiting",   "free surface",
+        "free sound",      "close mixer",
+        "free display",    "shut down SDL",
+        "chdir /usr/gp2x", "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu"};
+    EXPECT_EQ(collapsed(withoutWindowLine(readLines(record))), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitOnTheTitle, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
+
 // Installs into a fresh prefix and starts the launcher from a folder without any data,
 // as a player would from a desktop entry or a terminal.
 class InstalledGame : public ::testing::Test {
@@ -147,7 +213,7 @@ class InstalledGame : public ::testing::Test {
             std::filesystem::remove_all(prefix);
     }
 
-    std::vector<std::string> play(std::vector<std::pair<std::string, std::string>> environment) {
+    std::vector<std::string> play(Environment environment) {
         const std::string record = makeEmptyFolder() + "/calls.txt";
         environment.insert(environment.end(), kHeadless.begin(), kHeadless.end());
         environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
@@ -186,6 +252,26 @@ TEST_F(InstalledGame, LauncherPlaysFromAnyFolderWithSharpPixelsUnlessThePlayerCh
     const std::vector<std::string> chosen =
         play({{"SDL12COMPAT_WINDOW_SCALING", "2"}, {"SDL12COMPAT_SCALE_METHOD", "linear"}});
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), "window 2 linear"), chosen.end());
+}
+
+// The launcher always starts the game in the installed data folder, so a picture missing
+// there means a damaged install, not a wrong folder.
+TEST_F(InstalledGame, APictureLostFromTheInstallIsNamedInFullWithAdviceToReinstall) {
+    const std::string lost = prefix + "/" INSTALLED_DATA "/gfx/chopper/tiltleft.bmp";
+    ASSERT_EQ(std::remove(lost.c_str()), 0) << lost;
+
+    const ChildResult run =
+        runChild(prefix + "/" INSTALLED_LAUNCHER, makeEmptyFolder(), kHeadless, kTimeoutSeconds);
+
+    ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
+    EXPECT_NE(run.status, 0);
+    const std::vector<std::string> ours = linesStartingWith(run.errors, "rotorstorm: ");
+    ASSERT_EQ(ours.size(), 1u) << run.errors;
+    const std::string fullPath = std::filesystem::canonical(prefix).string() +
+                                 "/" INSTALLED_DATA "/gfx/chopper/tiltleft.bmp is missing";
+    EXPECT_NE(ours[0].find(fullPath), std::string::npos) << ours[0];
+    EXPECT_NE(ours[0].find("reinstall the game"), std::string::npos) << ours[0];
+    EXPECT_EQ(ours[0].find("start the game from"), std::string::npos) << ours[0];
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/TitleScreen.h"
 
 #include "shell/BitmapBank.h"
+#include "shell/HeldButtons.h"
 #include "shell/Screen.h"
 
 #include "TestDisplay.h"
@@ -90,7 +91,7 @@ TEST_P(StartInputs, StartTheGameWithEverythingQueuedBehindThemConsumed) {
     openTestDisplay();
     drainQueue();
     push(GetParam().events);
-    waitForStart();
+    EXPECT_TRUE(waitForStart());
     EXPECT_TRUE(queueIsEmpty());
 }
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WaitCase{"AnyKey", {keyDown(SDLK_q)}},
                       WaitCase{"KeyThenItsReleaseAndMore",
                                {keyDown(SDLK_SPACE), keyUp(SDLK_SPACE),
-                                joyButton(SDL_JOYBUTTONDOWN, 3), keyDown(SDLK_a), quit()}},
+                                joyButton(SDL_JOYBUTTONDOWN, 3), keyDown(SDLK_a)}},
                       WaitCase{"StartButton",
                                {joyButton(SDL_JOYBUTTONDOWN, 8), joyButton(SDL_JOYBUTTONUP, 8)}},
                       WaitCase{"StartButtonOfAnyJoystick", {joyButton(SDL_JOYBUTTONDOWN, 8, 2)}}),
@@ -126,7 +127,7 @@ TEST_P(NonStartInputs, AreDiscardedWhileTheTitleKeepsWaiting) {
     SDL_TimerID timer = SDL_AddTimer(150, pushStartKey, nullptr);
     ASSERT_NE(timer, nullptr);
 
-    waitForStart();
+    EXPECT_TRUE(waitForStart());
 
     EXPECT_TRUE(startKeyPushed) << "the title was left before the start key";
     EXPECT_TRUE(queueIsEmpty());
@@ -135,12 +136,45 @@ TEST_P(NonStartInputs, AreDiscardedWhileTheTitleKeepsWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Title, NonStartInputs,
-    ::testing::Values(
-        WaitCase{"OtherJoystickButton", {joyButton(SDL_JOYBUTTONDOWN, 9)}},
-        WaitCase{"ReleaseOfStart", {joyButton(SDL_JOYBUTTONUP, 8)}},
-        WaitCase{"KeyRelease", {keyUp(SDLK_RETURN)}}, WaitCase{"QuitRequest", {quit()}},
-        WaitCase{"AllOfThem",
-                 {joyButton(SDL_JOYBUTTONDOWN, 13), quit(), joyButton(SDL_JOYBUTTONUP, 8)}}),
+    ::testing::Values(WaitCase{"OtherJoystickButton", {joyButton(SDL_JOYBUTTONDOWN, 9)}},
+                      WaitCase{"ReleaseOfStart", {joyButton(SDL_JOYBUTTONUP, 8)}},
+                      WaitCase{"KeyRelease", {keyUp(SDLK_RETURN)}},
+                      // Full screen is the window's business: it starts nothing.
+                      WaitCase{"FullScreenAndBack", {keyDown(SDLK_F11), keyDown(SDLK_F11)}},
+                      WaitCase{"AllOfThem",
+                               {joyButton(SDL_JOYBUTTONDOWN, 13), joyButton(SDL_JOYBUTTONUP, 8)}}),
     [](const auto& info) { return info.param.name; });
+
+// Closing the window, a signal or the session ending all arrive as a quit request: the title
+// is left without starting a game, even with a start input in the same queue.
+class QuitRequests : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(QuitRequests, LeaveTheTitleWithoutAGame) {
+    openTestDisplay();
+    drainQueue();
+    push(GetParam().events);
+    EXPECT_FALSE(waitForStart());
+    EXPECT_TRUE(queueIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, QuitRequests,
+    ::testing::Values(WaitCase{"Alone", {quit()}},
+                      WaitCase{"AfterAStartKey", {keyDown(SDLK_RETURN), quit()}},
+                      WaitCase{"BeforeAStartButton", {quit(), joyButton(SDL_JOYBUTTONDOWN, 8)}}),
+    [](const auto& info) { return info.param.name; });
+
+// The handheld never sends a quit request: START and SELECT held together are its way out.
+TEST(TitleScreen, StartAndSelectHeldTogetherLeaveItWithoutAGame) {
+    openTestDisplay();
+    drainQueue();
+    HeldButtons buttons;
+    buttons.press(kButtonStart);
+    buttons.press(kButtonSelect);
+    setButtonSource(&buttons);
+    const bool started = waitForStart();
+    setButtonSource(nullptr);
+    EXPECT_FALSE(started);
+}
 
 } // namespace

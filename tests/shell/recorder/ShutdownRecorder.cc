@@ -1,6 +1,8 @@
 // Loaded into the real game with LD_PRELOAD by the lifecycle test. It plays a whole run -
 // a key press on the title, a few frames, then a quit request - and writes each shutdown
-// call it sees, in order, to the file named by ROTORSTORM_RECORD, one per line. It also
+// call it sees, in order, to the file named by ROTORSTORM_RECORD, one per line. With
+// ROTORSTORM_RECORD_STAY_ON_TITLE set it presses nothing: it notes "title waiting" and
+// records the shutdown that whatever the test sends (a signal) brings about. It also
 // stands in for the console's menu program, so the run ends the way it ends everywhere
 // but on the console: execl fails and main returns.
 #include <SDL.h>
@@ -36,22 +38,29 @@ Phase phase = Phase::Title;
 int quietPolls = 0;
 bool insideSdlQuit = false; // SDL frees its own surfaces there; only the game's calls count
 
+void recordWindow() {
+    const char* scaling = std::getenv("SDL12COMPAT_WINDOW_SCALING");
+    const char* method = std::getenv("SDL12COMPAT_SCALE_METHOD");
+    record(std::string("window ") + (scaling ? scaling : "unscaled") + " " +
+           (method ? method : "default"));
+}
 } // namespace
 
 extern "C" {
 
 int SDL_PollEvent(SDL_Event* event) {
     static auto poll = real<int (*)(SDL_Event*)>("SDL_PollEvent");
-    if (phase == Phase::Title && event) {
+    if (phase == Phase::Title && event && std::getenv("ROTORSTORM_RECORD_STAY_ON_TITLE")) {
+        phase = Phase::Quitting; // from here on, whatever is freed is the shutdown
+        record("title waiting");
+        recordWindow();
+    } else if (phase == Phase::Title && event) {
         phase = Phase::TitleDraining;
         *event = SDL_Event{};
         event->type = SDL_KEYDOWN;
         event->key.keysym.sym = SDLK_SPACE;
         record("title key");
-        const char* scaling = std::getenv("SDL12COMPAT_WINDOW_SCALING");
-        const char* method = std::getenv("SDL12COMPAT_SCALE_METHOD");
-        record(std::string("window ") + (scaling ? scaling : "unscaled") + " " +
-               (method ? method : "default"));
+        recordWindow();
         return 1;
     }
     const int found = poll(event);

@@ -1,0 +1,22 @@
+#pragma once
+// How a gamepad's own buttons and sticks stand for the console's buttons. There are three
+// layouts:
+// - the handheld's own joystick, 18 buttons or more, read by number as they are;
+// - a game controller as the SDL 1.2 layer over SDL 2 presents it when asked to
+//   (SDL12COMPAT_USE_GAME_CONTROLLERS=1): one standard layout for every pad that SDL's
+//   controller database knows, whatever its make;
+// - any other pad: its hat (or first stick), its first two buttons to fire, and 6 and 7
+//   for SELECT and START, where pads with the common Xbox-style layout report Back and Start.
+#include <SDL.h>
+
+namespace platform {
+
+enum class PadLayout { Console, StandardController, Generic };
+
+PadLayout layoutOf(SDL_Joystick* pad);
+// Whether the console button is held on the pad; false for a null pad.
+bool isPadButtonHeld(SDL_Joystick* pad, int consoleButton);
+// The pad's own number of the button that stands for START (it leaves the title).
+int padStartButton(SDL_Joystick* pad);
+
+} // namespace platform

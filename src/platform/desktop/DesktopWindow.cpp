@@ -1,0 +1,104 @@
+// The game's window on a Linux desktop: its name and icon, a size that suits the screen,
+// full screen on request, and a clear word when there is no display at all.
+#include "platform/desktop/DesktopWindow.h"
+
+#include "platform/Platform.h"
+
+#include "shell/BitmapBank.h"
+#include "shell/Screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+constexpr const char* kCaption = "Rotorstorm";
+constexpr int kIconBitmap = 0; // the player's helicopter
+constexpr Uint8 kKeyRed = 255, kKeyGreen = 0, kKeyBlue = 255;
+
+// Room left on the desktop for the window's frame and the desktop's own panels.
+constexpr int kFrameRoomAcross = 16, kFrameRoomAlong = 64;
+constexpr int kLargestDefaultScale = 3;
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// SDL falls back to drivers that draw into memory only when it finds no display; a player
+// who chose one by name (tests, the headless tools) meant it.
+bool hasNoDisplay() {
+    char driver[32] = "";
+    if (!SDL_VideoDriverName(driver, sizeof driver))
+        return false; // no video at all: opening the screen fails and says so
+    const bool invisible =
+        std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return invisible && !isSet("SDL_VIDEODRIVER");
+}
+
+void setIcon() {
+    SDL_Surface* icon = SDL_LoadBMP(kBitmapFiles[kIconBitmap].path);
+    if (!icon)
+        return; // the picture bank says what is missing, right after
+    SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, kKeyRed, kKeyGreen, kKeyBlue));
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}
+
+// The SDL 1.2 layer over SDL 2 scales the window by this variable; the classic library
+// ignores it and opens the screen at its own size.
+void chooseWindowScale() {
+    if (isSet("SDL12COMPAT_WINDOW_SCALING"))
+        return;
+    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+    if (!desktop || desktop->current_w <= 0 || desktop->current_h <= 0)
+        return;
+    const std::string scale =
+        std::to_string(windowScaleFor(desktop->current_w, desktop->current_h));
+    setenv("SDL12COMPAT_WINDOW_SCALING", scale.c_str(), 1);
+}
+} // namespace
+
+namespace platform {
+
+void setUpVideoDefaults() {
+    // Pixel art stays sharp when the layer over SDL 2 scales it, unless the player chose.
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+}
+
+bool prepareWindow() {
+    if (hasNoDisplay()) {
+        std::fprintf(stderr,
+                     "rotorstorm: no display was found, so there is nowhere to show the game; "
+                     "start it in a desktop session, or set SDL_VIDEODRIVER=dummy to run it "
+                     "without a window on purpose\n");
+        return false;
+    }
+    SDL_WM_SetCaption(kCaption, kCaption);
+    setIcon();
+    chooseWindowScale();
+    return true;
+}
+
+void openWindow(SDL_Surface* screen) {
+    const char* fullscreen = std::getenv("ROTORSTORM_FULLSCREEN");
+    if (fullscreen && std::strcmp(fullscreen, "1") == 0)
+        toggleFullscreen(screen);
+}
+
+void toggleFullscreen(SDL_Surface* screen) {
+    SDL_WM_ToggleFullScreen(screen);
+    SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
+}
+
+} // namespace platform
+
+// The largest whole multiple of the screen that fits the desktop with room for the window's
+// frame; 3 at most, which suits the common desktops and keeps pixels sharp.
+int windowScaleFor(int desktopWidth, int desktopHeight) {
+    const int across = (desktopWidth - kFrameRoomAcross) / kScreenWidth;
+    const int along = (desktopHeight - kFrameRoomAlong) / kScreenHeight;
+    return std::clamp(std::min(across, along), 1, kLargestDefaultScale);
+}

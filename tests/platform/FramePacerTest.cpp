@@ -1,0 +1,74 @@
+#include "platform/FramePacer.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Schedule {
+    const char* name;
+    std::vector<Uint32> workMs;     // how long each frame's work takes
+    std::vector<Uint32> expectRest; // what the pacer must rest after it
+};
+void PrintTo(const Schedule& schedule, std::ostream* out) {
+    *out << schedule.name;
+}
+
+class FrameSchedules : public ::testing::TestWithParam<Schedule> {};
+
+// Plays frames on a pretend clock: a frame's work, then the rest the pacer asks for.
+TEST_P(FrameSchedules, RestWhatIsLeftOfEachSixtiethOfASecond) {
+    const Schedule& schedule = GetParam();
+    FramePacer pacer;
+    Uint32 now = 5000;
+    std::vector<Uint32> rests;
+    for (Uint32 work : schedule.workMs) {
+        now += work;
+        const Uint32 rest = pacer.restAt(now);
+        rests.push_back(rest);
+        now += rest;
+    }
+    EXPECT_EQ(rests, schedule.expectRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pacing, FrameSchedules,
+    ::testing::Values(
+        // 17 + 17 + 16 ms: three frames in 50 ms, sixty in a second.
+        Schedule{
+            "QuickFramesMakeSixtyASecond", {0, 5, 5, 5, 5, 5, 5}, {17, 12, 11, 12, 12, 11, 12}},
+        Schedule{"NoWorkAtAll", {0, 0, 0, 0}, {17, 17, 16, 17}},
+        // A frame that takes 40 ms rests 1 ms; the next is not hurried to catch up.
+        Schedule{"ALateFrameIsNotMadeUpFor", {0, 5, 40, 5, 5}, {17, 12, 1, 12, 12}},
+        Schedule{"AFrameThatEndsJustInTimeStillRests", {0, 17, 17}, {17, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After a restart (the game was paused), the schedule begins again from the next frame.
+TEST(FramePacer, ARestartForgetsTheTimeSpentPaused) {
+    FramePacer pacer;
+    EXPECT_EQ(pacer.restAt(1000), 17u);
+    pacer.restart();
+    EXPECT_EQ(pacer.restAt(9000), 17u) << "a new schedule, not 8000 ms of lateness";
+    EXPECT_EQ(pacer.restAt(9017 + 4), 12u);
+}
+
+TEST(FramePacer, SurvivesTheTickCounterWrapping) {
+    FramePacer pacer;
+    const Uint32 nearTheEnd = 0xFFFFFFFFu - 5;
+    EXPECT_EQ(pacer.restAt(nearTheEnd), 17u);
+    EXPECT_EQ(pacer.restAt(nearTheEnd + 17 + 5), 12u);
+}
+
+// On the real clock: sixty frames with no work take one second, give or take the scheduler.
+TEST(FramePacer, SixtyFramesTakeASecondOnTheRealClock) {
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    FramePacer pacer;
+    const Uint32 start = SDL_GetTicks();
+    for (int frame = 0; frame < 60; ++frame)
+        pacer.restUntilNextFrame();
+    const Uint32 took = SDL_GetTicks() - start;
+    EXPECT_GE(took, 990u);
+    EXPECT_LE(took, 1250u);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// The desktop window: its name, its size on screens of every size, and full screen.
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopWindow.h"
+
+#include "shell/Screen.h"
+
+#include "TestDisplay.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Desktop {
+    int width, height, scale;
+};
+
+TEST(WindowScale, IsTheLargestWholeMultipleThatFitsWithRoomForTheFrameUpToThree) {
+    const Desktop desktops[] = {
+        {3840, 2160, 3}, {1920, 1080, 3}, {1366, 768, 2}, {1280, 800, 3}, {1024, 768, 2},
+        {800, 600, 2},   {800, 480, 1},   {640, 480, 1},  {320, 240, 1},
+    };
+    for (const Desktop& desktop : desktops)
+        EXPECT_EQ(windowScaleFor(desktop.width, desktop.height), desktop.scale)
+            << desktop.width << "x" << desktop.height;
+}
+
+TEST(Window, IsCalledRotorstorm) {
+    openTestDisplay();
+    char* title = nullptr;
+    char* icon = nullptr;
+    SDL_WM_GetCaption(&title, &icon);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title, "Rotorstorm");
+}
+
+SDL_Event keyDown(SDLKey key, SDLMod mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+bool isFullscreen() {
+    return getDisplay()->flags & SDL_FULLSCREEN;
+}
+
+struct FullscreenKey {
+    const char* name;
+    SDL_Event event;
+    bool toggles;
+};
+
+TEST(Fullscreen, F11AndAltEnterToggleItBothWaysAndOtherKeysDoNot) {
+    openTestDisplay();
+    const FullscreenKey keys[] = {
+        {"F11", keyDown(SDLK_F11), true},
+        {"Alt+Enter", keyDown(SDLK_RETURN, KMOD_LALT), true},
+        {"right Alt+keypad Enter", keyDown(SDLK_KP_ENTER, KMOD_RALT), true},
+        {"Enter", keyDown(SDLK_RETURN), false},
+        {"F10", keyDown(SDLK_F10), false},
+    };
+    for (const FullscreenKey& key : keys) {
+        for (bool onTheTitle : {true, false}) {
+            const bool before = isFullscreen();
+            const bool used = onTheTitle ? platform::noticeTitleEvent(key.event)
+                                         : platform::noticeFrameEvent(key.event);
+            EXPECT_EQ(used, key.toggles) << key.name;
+            EXPECT_EQ(isFullscreen(), key.toggles ? !before : before) << key.name;
+        }
+        EXPECT_FALSE(isFullscreen()) << key.name << " twice leaves the window as it was";
+    }
+}
+
+} // namespace
