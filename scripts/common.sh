@@ -50,3 +50,37 @@ unpack_classic_sdl() {
     # shellcheck disable=SC2046
     install_missing_packages $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/|[^,]*//g; s/,/ /g')
 }
+
+# Starts a game command (headless: SDL's dummy drivers) from an empty folder, lets it reach
+# the title, and asks it to quit with SIGTERM, as a desktop session does at log-out: it must
+# end by itself, with status 0.
+starts_and_quits_on_sigterm() {
+    local folder pid status=0
+    folder=$(mktemp -d)
+    (cd "$folder" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec "$@") &
+    pid=$!
+    sleep "${ROTORSTORM_START_SECONDS:-3}"
+    if ! kill -0 "$pid" 2> /dev/null; then
+        wait "$pid" || status=$?
+        echo "$* stopped by itself during start-up (status $status)" >&2
+        return 1
+    fi
+    kill -TERM "$pid"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2> /dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2> /dev/null; then
+        kill -KILL "$pid"
+        wait "$pid" || true
+        echo "$* did not stop within 5 s of SIGTERM" >&2
+        return 1
+    fi
+    wait "$pid" || status=$?
+    rmdir "$folder"
+    if [ "$status" -ne 0 ]; then
+        echo "$* ended with status $status on SIGTERM" >&2
+        return 1
+    fi
+    echo "$*: started from $folder, still running after ${ROTORSTORM_START_SECONDS:-3} s, ended with status 0 on SIGTERM"
+}

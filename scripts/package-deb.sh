@@ -11,7 +11,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 OUT=${ROTORSTORM_DEB_DIR:-$ROOT/build-deb}
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 step() { printf '\n== %s\n' "$*"; }
 
@@ -27,35 +26,6 @@ copy_source() {
     mkdir -p "$source"
     tar -C "$ROOT" --exclude='./build*' --exclude=./.git -c . | tar -C "$source" -x
     echo "$source"
-}
-
-# Starts the installed game from an empty folder, lets it reach the title, asks it to quit.
-play_installed_game() {
-    local folder pid status=0
-    folder=$(mktemp -d)
-    (cd "$folder" && exec /usr/games/rotorstorm) &
-    pid=$!
-    sleep 3
-    if ! kill -0 "$pid" 2> /dev/null; then
-        wait "$pid" || status=$?
-        echo "the installed game stopped by itself during start-up (status $status)" >&2
-        return 1
-    fi
-    kill -TERM "$pid"
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2> /dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2> /dev/null; then
-        kill -KILL "$pid"
-        wait "$pid" || true
-        echo "the installed game did not stop within 5 s of SIGTERM" >&2
-        return 1
-    fi
-    wait "$pid" || status=$?
-    rmdir "$folder"
-    [ "$status" -eq 0 ] || { echo "the installed game ended with status $status on SIGTERM" >&2; return 1; }
-    echo "started from $folder, reached the title, ended with status 0 on SIGTERM"
 }
 
 PACKAGES=(dpkg-dev debhelper lintian)
@@ -78,7 +48,7 @@ lintian --fail-on error,warning --display-info "$changes"
 step "installing $(basename "$deb")"
 as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y "$deb"
 /usr/games/rotorstorm --version
-play_installed_game
+starts_and_quits_on_sigterm /usr/games/rotorstorm
 
 step "removing it"
 installed=$(dpkg-query -L rotorstorm)
