@@ -2,14 +2,9 @@
 # binfmt_misc, and a sysroot of Debian's own ARM packages per architecture in
 # build-sysroot/<arch>, so the machine's own packages stay as they are.
 # Expects source_dir (the repository) and arches (the Debian architectures wanted).
+source "$source_dir/scripts/common.sh"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-
-step() { printf '\n== %s\n' "$*"; }
-
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
 
 triplet_of() {
   case $1 in
@@ -33,16 +28,9 @@ qemu_cpu_of() {
 install_host_tools() {
   # The host's own compiler and SDL build a host art generator to compare the ARM one with.
   local wanted=(cmake make pkg-config g++ libsdl1.2-compat-dev libsdl-mixer1.2-dev zlib1g-dev
-    qemu-user-static binfmt-support mmdebstrap) missing=() arch pkg
+    qemu-user-static binfmt-support mmdebstrap) arch
   for arch in "${arches[@]}"; do wanted+=("g++-$(triplet_of "$arch")"); done
-  for pkg in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    step "installing ${missing[*]}"
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-  fi
+  install_missing_packages "${wanted[@]}"
 }
 
 # Some tests start the game or the art generator as a child process; the kernel can

@@ -6,6 +6,12 @@ BUILD=${ROTORSTORM_BUILD_DIR:-$ROOT/build}
 # What a fresh Debian or Ubuntu machine lacks to build, play and test the game.
 PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev libgtest-dev)
 
+step() { printf '\n== %s\n' "$*"; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
 # Installs the packages given (default: PACKAGES) that are not installed yet.
 install_missing_packages() {
     local wanted=("$@") missing=() package
@@ -17,14 +23,10 @@ install_missing_packages() {
     if [ ${#missing[@]} -eq 0 ]; then
         return
     fi
-    local as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        as_root=(sudo)
-    fi
     echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}"
+    as_root apt-get -o DPkg::Lock::Timeout=600 update
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 }
 
 # Warnings are errors here, as in CI, so a newcomer sees exactly what CI sees.
