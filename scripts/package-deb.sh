@@ -27,7 +27,7 @@ in_build() {
 }
 
 # A buildd-like chroot of this Debian release that can install packages of both
-# architectures, with the cross compilers; /proc is mounted while the script runs.
+# architectures, with the cross compilers; /proc and /dev/pts are mounted while the script runs.
 make_build_chroot() {
     local suite stamp
     suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
@@ -42,7 +42,9 @@ make_build_chroot() {
     fi
     as_root cp /etc/resolv.conf "$chroot/etc/resolv.conf"
     as_root mount -t proc proc "$chroot/proc"
-    trap 'as_root umount "$chroot/proc"' EXIT
+    as_root mount --bind /dev/pts "$chroot/dev/pts" # apt's terminal log
+    trap 'as_root umount "$chroot/proc" "$chroot/dev/pts"' EXIT
+    as_root chroot "$chroot" apt-get update
 }
 
 host_arch=$(dpkg --print-architecture)
