@@ -9,33 +9,57 @@
 namespace platform {
 namespace {
 constexpr Sint16 kAxisDeadZone = 16384; // half way: a resting stick never flies the helicopter
+constexpr int kNone = -1;
 
-// A direction as the pad's d-pad or stick holds it.
-struct Directions {
-    bool up = false, down = false, left = false, right = false;
+// Which of a pad's own buttons stand for the console's buttons that are not directions.
+struct PadButtons {
+    int fire[2];
+    int start, select;
+    int volumeUp, volumeDown;
 };
 
-bool isDirectionHeld(const Directions& held, int consoleButton) {
-    switch (consoleButton) {
-    case kButtonUp:
-        return held.up;
-    case kButtonLeft:
-        return held.left;
-    case kButtonDown:
-        return held.down;
-    case kButtonRight:
-        return held.right;
-    default:
-        return false; // the console's diagonal buttons have no single key on a pad
+// SDL 2's game controller order, which the SDL 1.2 layer keeps: A, B, X, Y, Back, Guide,
+// Start, the sticks' buttons, the shoulders, the d-pad. South or east fires, Start and Back
+// are START and SELECT, the right and left shoulders turn the volume up and down.
+constexpr PadButtons kControllerButtons = {{0, 1}, 6, 4, 10, 9};
+constexpr int kControllerDpadUp = 11, kControllerDpadDown = 12;
+constexpr int kControllerDpadLeft = 13, kControllerDpadRight = 14;
+// Any other pad: its first two buttons fire; Back and Start where raw Xbox-style pads have
+// them.
+constexpr PadButtons kGenericButtons = {{0, 1}, 7, 6, kNone, kNone};
+constexpr int kLeftStickX = 0, kLeftStickY = 1;
+
+// The directions a pad's d-pad or stick holds.
+struct Directions {
+    bool up = false, down = false, left = false, right = false;
+
+    bool holds(int consoleButton) const {
+        switch (consoleButton) {
+        case kButtonUp:
+            return up;
+        case kButtonLeft:
+            return left;
+        case kButtonDown:
+            return down;
+        case kButtonRight:
+            return right;
+        default:
+            return false; // the console's diagonal buttons have no single key on a pad
+        }
     }
+};
+
+bool isDown(SDL_Joystick* pad, int button) {
+    return button != kNone && button < SDL_JoystickNumButtons(pad) &&
+           SDL_JoystickGetButton(pad, button);
 }
 
-Directions stickDirections(SDL_Joystick* pad, int acrossAxis, int alongAxis) {
+Directions stickDirections(SDL_Joystick* pad) {
     Directions held;
-    if (SDL_JoystickNumAxes(pad) <= alongAxis)
+    if (SDL_JoystickNumAxes(pad) <= kLeftStickY)
         return held;
-    const Sint16 across = SDL_JoystickGetAxis(pad, acrossAxis);
-    const Sint16 along = SDL_JoystickGetAxis(pad, alongAxis);
+    const Sint16 across = SDL_JoystickGetAxis(pad, kLeftStickX);
+    const Sint16 along = SDL_JoystickGetAxis(pad, kLeftStickY);
     held.up = along <= -kAxisDeadZone;
     held.down = along >= kAxisDeadZone;
     held.left = across <= -kAxisDeadZone;
@@ -43,71 +67,53 @@ Directions stickDirections(SDL_Joystick* pad, int acrossAxis, int alongAxis) {
     return held;
 }
 
-bool isDown(SDL_Joystick* pad, int button) {
-    return button < SDL_JoystickNumButtons(pad) && SDL_JoystickGetButton(pad, button);
+Directions controllerDpad(SDL_Joystick* pad) {
+    Directions held;
+    held.up = isDown(pad, kControllerDpadUp);
+    held.down = isDown(pad, kControllerDpadDown);
+    held.left = isDown(pad, kControllerDpadLeft);
+    held.right = isDown(pad, kControllerDpadRight);
+    return held;
 }
 
-// SDL 2's game controller order, which the SDL 1.2 layer keeps for the buttons and axes.
-namespace controller {
-constexpr int kA = 0, kB = 1, kBack = 4, kStart = 6, kLeftShoulder = 9, kRightShoulder = 10;
-constexpr int kDpadUp = 11, kDpadDown = 12, kDpadLeft = 13, kDpadRight = 14;
-constexpr int kLeftStickX = 0, kLeftStickY = 1;
-} // namespace controller
+Directions hatDirections(SDL_Joystick* pad) {
+    const Uint8 hat = SDL_JoystickGetHat(pad, 0);
+    Directions held;
+    held.up = hat & SDL_HAT_UP;
+    held.down = hat & SDL_HAT_DOWN;
+    held.left = hat & SDL_HAT_LEFT;
+    held.right = hat & SDL_HAT_RIGHT;
+    return held;
+}
 
-// The d-pad or the left stick flies; south or east fires; Start and Back are START and
-// SELECT; the shoulders set the volume.
-bool isControllerHeld(SDL_Joystick* pad, int consoleButton) {
-    using namespace controller;
+bool isPadButtonDown(SDL_Joystick* pad, const PadButtons& buttons, int consoleButton) {
     switch (consoleButton) {
     case kButtonFire:
-        return isDown(pad, kA) || isDown(pad, kB);
+        return isDown(pad, buttons.fire[0]) || isDown(pad, buttons.fire[1]);
     case kButtonStart:
-        return isDown(pad, kStart);
+        return isDown(pad, buttons.start);
     case kButtonSelect:
-        return isDown(pad, kBack);
+        return isDown(pad, buttons.select);
     case kButtonVolumeUp:
-        return isDown(pad, kRightShoulder);
+        return isDown(pad, buttons.volumeUp);
     case kButtonVolumeDown:
-        return isDown(pad, kLeftShoulder);
+        return isDown(pad, buttons.volumeDown);
     default:
-        break;
+        return false;
     }
-    Directions dpad;
-    dpad.up = isDown(pad, kDpadUp);
-    dpad.down = isDown(pad, kDpadDown);
-    dpad.left = isDown(pad, kDpadLeft);
-    dpad.right = isDown(pad, kDpadRight);
-    return isDirectionHeld(dpad, consoleButton) ||
-           isDirectionHeld(stickDirections(pad, kLeftStickX, kLeftStickY), consoleButton);
 }
 
-namespace generic {
-constexpr int kFireButtons[] = {0, 1};
-constexpr int kSelect = 6, kStart = 7;
-} // namespace generic
+// A game controller flies with its d-pad or its left stick.
+bool isControllerHeld(SDL_Joystick* pad, int consoleButton) {
+    return isPadButtonDown(pad, kControllerButtons, consoleButton) ||
+           controllerDpad(pad).holds(consoleButton) || stickDirections(pad).holds(consoleButton);
+}
 
+// Any other pad flies with its hat, or its first stick when it has no hat.
 bool isGenericHeld(SDL_Joystick* pad, int consoleButton) {
-    using namespace generic;
-    switch (consoleButton) {
-    case kButtonFire:
-        return isDown(pad, kFireButtons[0]) || isDown(pad, kFireButtons[1]);
-    case kButtonStart:
-        return isDown(pad, kStart);
-    case kButtonSelect:
-        return isDown(pad, kSelect);
-    default:
-        break;
-    }
-    if (SDL_JoystickNumHats(pad) > 0) {
-        const Uint8 hat = SDL_JoystickGetHat(pad, 0);
-        Directions held;
-        held.up = hat & SDL_HAT_UP;
-        held.down = hat & SDL_HAT_DOWN;
-        held.left = hat & SDL_HAT_LEFT;
-        held.right = hat & SDL_HAT_RIGHT;
-        return isDirectionHeld(held, consoleButton);
-    }
-    return isDirectionHeld(stickDirections(pad, 0, 1), consoleButton);
+    const Directions held =
+        SDL_JoystickNumHats(pad) > 0 ? hatDirections(pad) : stickDirections(pad);
+    return isPadButtonDown(pad, kGenericButtons, consoleButton) || held.holds(consoleButton);
 }
 
 // Read the way SDL reads its own switches: anything but empty, "0" or "false" is on.
@@ -152,9 +158,9 @@ int padStartButton(SDL_Joystick* pad) {
         return kButtonStart;
     switch (layoutOf(pad)) {
     case PadLayout::StandardController:
-        return controller::kStart;
+        return kControllerButtons.start;
     case PadLayout::Generic:
-        return generic::kStart;
+        return kGenericButtons.start;
     case PadLayout::Console:
         break;
     }

@@ -10,19 +10,12 @@
 
 #include "../game/WorldFixture.h"
 #include "TestDisplay.h"
+#include "TestEvents.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-SDL_Event keyDown(SDLKey key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    return event;
-}
 
 SDL_Event windowChange(Uint8 state, bool gain) {
     SDL_Event event{};

@@ -5,6 +5,7 @@
 #include "shell/Screen.h"
 
 #include "TestDisplay.h"
+#include "TestEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,6 @@ TEST(Window, IsCalledRotorstorm) {
     SDL_WM_GetCaption(&title, &icon);
     ASSERT_NE(title, nullptr);
     EXPECT_STREQ(title, "Rotorstorm");
-}
-
-SDL_Event keyDown(SDLKey key, SDLMod mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    event.key.keysym.mod = mod;
-    return event;
 }
 
 bool isFullscreen() {

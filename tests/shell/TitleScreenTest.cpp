@@ -5,6 +5,7 @@
 #include "shell/Screen.h"
 
 #include "TestDisplay.h"
+#include "TestEvents.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -29,36 +30,6 @@ TEST(TitleScreen, ShowsTheWholeTitlePictureAcrossTheSidePanels) {
         for (int x = 0; x < kScreenWidth; ++x)
             differing += getPixel(display, x, y) != getPixel(title, x, y);
     EXPECT_EQ(differing, 0);
-}
-
-SDL_Event keyDown(SDLKey key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event keyUp(SDLKey key) {
-    SDL_Event event = keyDown(key);
-    event.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    return event;
-}
-
-SDL_Event joyButton(Uint8 type, Uint8 button, Uint8 joystick = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.jbutton.which = joystick;
-    event.jbutton.button = button;
-    event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    return event;
-}
-
-SDL_Event quit() {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    return event;
 }
 
 void push(const std::vector<SDL_Event>& events) {
@@ -159,9 +130,10 @@ TEST_P(QuitRequests, LeaveTheTitleWithoutAGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Title, QuitRequests,
-    ::testing::Values(WaitCase{"Alone", {quit()}},
-                      WaitCase{"AfterAStartKey", {keyDown(SDLK_RETURN), quit()}},
-                      WaitCase{"BeforeAStartButton", {quit(), joyButton(SDL_JOYBUTTONDOWN, 8)}}),
+    ::testing::Values(WaitCase{"Alone", {quitRequest()}},
+                      WaitCase{"AfterAStartKey", {keyDown(SDLK_RETURN), quitRequest()}},
+                      WaitCase{"BeforeAStartButton",
+                               {quitRequest(), joyButton(SDL_JOYBUTTONDOWN, 8)}}),
     [](const auto& info) { return info.param.name; });
 
 // The handheld never sends a quit request: START and SELECT held together are its way out.

@@ -1,0 +1,80 @@
+# The browser build's outputs, in place of an installed tree:
+#   site/     the page: index.html, the game's .js, .wasm and packed data (gfx/ and sfx/),
+#             the licence notice's files; any static web server can serve it as it is
+#   replay/   the replay player in WebAssembly, with the golden replays packed beside the
+#             data, for scripts/web-test.sh
+set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(WEB_REPLAY_DIR ${CMAKE_BINARY_DIR}/replay)
+set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/platform/web/page)
+
+# SDL_Delay and the event pump hand the page back to the browser, and Asyncify lets the
+# game's plain C++ loops be suspended there and resumed.
+set(WEB_GAME_LINK_OPTIONS
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sEXIT_RUNTIME=1
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/gfx@/gfx"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/sfx@/sfx")
+
+target_link_options(rotorstorm PRIVATE ${WEB_GAME_LINK_OPTIONS})
+set_target_properties(rotorstorm PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR}
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY}")
+
+target_link_options(rotorstorm-replay PRIVATE ${WEB_GAME_LINK_OPTIONS}
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens")
+set_target_properties(rotorstorm-replay PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${WEB_REPLAY_DIR}
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY}")
+# The soak and the autopilot are desktop tools.
+set_target_properties(rotorstorm-soak rotorstorm-autopilot PROPERTIES EXCLUDE_FROM_ALL TRUE)
+
+# The art generator runs under node during the build and writes real files. Compiling
+# its WebAssembly synchronously keeps this Emscripten from fetching it as a URL, which
+# newer node releases refuse.
+target_link_options(rotorstorm-artgen PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+  -sWASM_ASYNC_COMPILATION=0)
+
+# The page's own files, and what its licence notice points to: the libraries' licences,
+# and the source this page is built from (with Debian's SDL sources, enough to rebuild and
+# relink).
+set(WEB_PAGE_FILES index.html page.css page.js)
+set(WEB_PAGE_OUTPUTS)
+foreach(file ${WEB_PAGE_FILES})
+  add_custom_command(OUTPUT ${WEB_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_SOURCES}/${file} ${WEB_SITE_DIR}/${file}
+    DEPENDS ${WEB_PAGE_SOURCES}/${file})
+  list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/${file})
+endforeach()
+foreach(licence SDL-LGPL-2.1.txt SDL_mixer-zlib.txt)
+  add_custom_command(OUTPUT ${WEB_SITE_DIR}/${licence}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ROTORSTORM_WEB_SDL_PREFIX}/share/licences/${licence} ${WEB_SITE_DIR}/${licence}
+    DEPENDS ${ROTORSTORM_WEB_SDL_PREFIX}/share/licences/${licence})
+  list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/${licence})
+endforeach()
+# The page's icon is the player's helicopter, made by the desktop icon's own tool.
+add_executable(rotorstorm-icon packaging/IconFromPicture.cpp)
+target_link_libraries(rotorstorm-icon PRIVATE PkgConfig::SDL)
+target_link_options(rotorstorm-icon PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+  -sWASM_ASYNC_COMPILATION=0)
+add_custom_command(OUTPUT ${WEB_SITE_DIR}/icon.png
+  COMMAND rotorstorm-icon ${CMAKE_BINARY_DIR}/gfx/chopper/centre.bmp ${WEB_SITE_DIR}/icon.png 64
+  DEPENDS rotorstorm-icon ${CMAKE_BINARY_DIR}/gamedata.stamp)
+list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/icon.png)
+
+# Everything scripts/web-build.sh needs to build the page again.
+set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging platform scripts src tests tools)
+file(GLOB_RECURSE WEB_SOURCE_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
+  RELATIVE ${PROJECT_SOURCE_DIR} ${WEB_SOURCE_PARTS})
+add_custom_command(OUTPUT ${WEB_SITE_DIR}/rotorstorm-source.tar.gz
+  COMMAND ${CMAKE_COMMAND} -E tar czf ${WEB_SITE_DIR}/rotorstorm-source.tar.gz ${WEB_SOURCE_PARTS}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  DEPENDS ${WEB_SOURCE_FILES}
+  COMMENT "Packing the source of the page")
+add_custom_target(site ALL DEPENDS ${WEB_PAGE_OUTPUTS} ${WEB_SITE_DIR}/rotorstorm-source.tar.gz)
+add_dependencies(site rotorstorm)
+
+add_custom_command(OUTPUT ${WEB_REPLAY_DIR}/replay.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tests/web/replay.html ${WEB_REPLAY_DIR}/replay.html
+  DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/replay.html)
+add_custom_target(replay-page ALL DEPENDS ${WEB_REPLAY_DIR}/replay.html)
+add_dependencies(replay-page rotorstorm-replay)

@@ -1,0 +1,23 @@
+// The game's window in a web page: the page's canvas, which always exists and always
+// shows, named by the page's own title. Full screen is the page's, on the player's key.
+#include "platform/Platform.h"
+
+namespace platform {
+
+// SDL has one video driver here, the page's canvas: nothing to choose before it starts.
+void setUpVideoDefaults() {}
+
+// A page is always on a display, and its title and icon are the page's own.
+bool prepareWindow() {
+    return true;
+}
+
+// Browsers let a page go full screen only on the player's key press or click, so it never
+// starts that way.
+void openWindow(SDL_Surface*) {}
+
+void toggleFullscreen(SDL_Surface* screen) {
+    SDL_WM_ToggleFullScreen(screen);
+}
+
+} // namespace platform
