@@ -52,6 +52,7 @@ arch=${1:-$host_arch}
 OUT=${ROTORSTORM_DEB_DIR:-$ROOT/build-deb/$arch}
 chroot=
 build_options=()
+build_env=()
 # Package management needs root; in the chroot everything runs as root already.
 as_admin=()
 [ "$(id -u)" -eq 0 ] || as_admin=(sudo)
@@ -63,6 +64,8 @@ if [ "$arch" != "$host_arch" ]; then
     PACKAGES+=(mmdebstrap qemu-user-static binfmt-support)
     chroot=$ROOT/build-chroot/$arch
     build_options=(-a"$arch" -Pcross,nocheck)
+    # What dpkg-buildpackage and debhelper otherwise warn that they had to guess.
+    build_env=(CC="$(triplet_of "$arch")-gcc" CXX="$(triplet_of "$arch")-g++" DEB_BUILD_OPTIONS=nocheck)
     as_admin=()
 fi
 install_missing_packages
@@ -89,7 +92,7 @@ in_build "$source" "${as_admin[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -
     build-dep -y --no-install-recommends "${build_options[@]}" ./
 
 step "building rotorstorm $version for $arch"
-in_build "$source" dpkg-buildpackage -us -uc -b "${build_options[@]}" -j"$(nproc)"
+in_build "$source" env "${build_env[@]}" dpkg-buildpackage -us -uc -b "${build_options[@]}" -j"$(nproc)"
 deb=rotorstorm_${version}_$arch.deb
 changes=rotorstorm_${version}_$arch.changes
 if [ -n "$chroot" ]; then
