@@ -88,4 +88,5 @@ install(CODE "
   configure_file(\"${PROJECT_SOURCE_DIR}/packaging/rotorstorm.6.in\" \"\${staged}/rotorstorm.6\" @ONLY)
   file(INSTALL \"\${staged}/rotorstorm.desktop\" DESTINATION \"\${apps}\")
   file(INSTALL \"\${staged}/rotorstorm.6\" DESTINATION \"\${man}\")
+  file(REMOVE_RECURSE \"\${staged}\")
 ")

@@ -45,7 +45,9 @@ unpack_classic_sdl() {
     fi
     rm -rf "$folder"
     mkdir -p "$folder"
-    (cd "$folder" && apt-get download libsdl1.2debian)
+    # Lists that are missing or old do not know the current file: read them again once.
+    (cd "$folder" && apt-get download libsdl1.2debian) ||
+        { as_root apt-get -o DPkg::Lock::Timeout=600 update && (cd "$folder" && apt-get download libsdl1.2debian); }
     deb=$(echo "$folder"/libsdl1.2debian_*.deb)
     dpkg-deb -x "$deb" "$folder/root"
     # What the library itself links to (X11, ALSA, PulseAudio, libcaca), without versions.
