@@ -1,10 +1,11 @@
 // Makes the desktop icon from one of the game's own pictures: magenta becomes transparent,
-// the picture is blown up with square pixels and centred in a square PNG. Written out by
+// the picture is scaled with square pixels to fit a square PNG and centred in it. Written out by
 // hand (stored deflate blocks) so the build needs nothing beyond SDL.
 //
 //   rotorstorm-icon picture.bmp icon.png size
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,18 +68,28 @@ Bytes zlibStored(const Bytes& raw) {
     return out;
 }
 
+// Whole-pixel scales keep the picture crisp once there is room for at least twice its size;
+// smaller icons sample it at whatever scale fills them.
+double iconScale(int pictureSide, int size) {
+    const double fill = static_cast<double>(size) / pictureSide;
+    return fill >= 2 ? static_cast<int>(fill) : fill;
+}
+
 // RGBA, row by row; transparent where the picture has magenta or nothing.
 Bytes squareIcon(SDL_Surface* picture, int size) {
     SDL_Surface* rgb =
         SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     SDL_BlitSurface(picture, nullptr, rgb, nullptr);
-    const int scale = std::max(1, size / std::max(picture->w, picture->h));
-    const int left = (size - picture->w * scale) / 2, top = (size - picture->h * scale) / 2;
+    const double scale = iconScale(std::max(picture->w, picture->h), size);
+    const int width = static_cast<int>(picture->w * scale),
+              height = static_cast<int>(picture->h * scale);
+    const int left = (size - width) / 2, top = (size - height) / 2;
     Bytes pixels(static_cast<size_t>(size) * size * 4, 0);
-    for (int y = 0; y < picture->h * scale && top + y < size; ++y) {
-        for (int x = 0; x < picture->w * scale && left + x < size; ++x) {
-            const Uint32 value =
-                static_cast<Uint32*>(rgb->pixels)[(y / scale) * rgb->pitch / 4 + x / scale];
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int fromX = std::min(picture->w - 1, static_cast<int>(x / scale));
+            const int fromY = std::min(picture->h - 1, static_cast<int>(y / scale));
+            const Uint32 value = static_cast<Uint32*>(rgb->pixels)[fromY * rgb->pitch / 4 + fromX];
             const uint8_t r = value >> 16, g = value >> 8, b = value;
             const bool magenta = r == 255 && g == 0 && b == 255;
             uint8_t* out = &pixels[((top + y) * size + left + x) * 4];

@@ -3,14 +3,18 @@
 # every ARM program the build runs - the art generator, test discovery, the tests -
 # goes through qemu-user with that same sysroot.
 #
-# Expects ROTORSTORM_ARM_TRIPLET (arm-linux-gnueabihf or arm-linux-gnueabi),
-# ROTORSTORM_ARM_DEBIAN_ARCH (armhf or armel) and ROTORSTORM_ARM_QEMU_CPU.
+# Expects ROTORSTORM_ARM_TRIPLET (arm-linux-gnueabihf, arm-linux-gnueabi or aarch64-linux-gnu),
+# ROTORSTORM_ARM_DEBIAN_ARCH (armhf, armel or arm64) and ROTORSTORM_ARM_QEMU_CPU, and for
+# 64-bit ARM ROTORSTORM_ARM_PROCESSOR (aarch64; 32-bit ARM is the default).
 # The sysroot defaults to <source>/build-sysroot/<debian arch>, the folder
 # scripts/arm-build-and-test.sh fills; set ROTORSTORM_ARM_SYSROOT (cache entry or
 # environment) to use another.
 
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR arm)
+if(NOT ROTORSTORM_ARM_PROCESSOR)
+  set(ROTORSTORM_ARM_PROCESSOR arm)
+endif()
+set(CMAKE_SYSTEM_PROCESSOR ${ROTORSTORM_ARM_PROCESSOR})
 set(CMAKE_LIBRARY_ARCHITECTURE ${ROTORSTORM_ARM_TRIPLET})
 
 if(NOT ROTORSTORM_ARM_SYSROOT)
@@ -47,10 +51,10 @@ set(ENV{PKG_CONFIG_LIBDIR}
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "${ROTORSTORM_ARM_SYSROOT}")
 unset(ENV{PKG_CONFIG_PATH})
 
-find_program(ROTORSTORM_QEMU_ARM NAMES qemu-arm-static qemu-arm)
+find_program(ROTORSTORM_QEMU_ARM NAMES qemu-${ROTORSTORM_ARM_PROCESSOR}-static qemu-${ROTORSTORM_ARM_PROCESSOR})
 if(ROTORSTORM_QEMU_ARM)
   set(CMAKE_CROSSCOMPILING_EMULATOR
     "${ROTORSTORM_QEMU_ARM};-L;${ROTORSTORM_ARM_SYSROOT};-cpu;${ROTORSTORM_ARM_QEMU_CPU}")
 else()
-  message(WARNING "qemu-arm not found: the art generator and the tests cannot run in this build.")
+  message(WARNING "qemu-${ROTORSTORM_ARM_PROCESSOR} not found: the art generator and the tests cannot run in this build.")
 endif()

@@ -46,6 +46,10 @@ struct FullscreenKey {
 
 TEST(Fullscreen, F11AndAltEnterToggleItBothWaysAndOtherKeysDoNot) {
     openTestDisplay();
+    // The classic SDL 1.2 library's dummy driver has no full screen to switch to.
+    if (!SDL_WM_ToggleFullScreen(getDisplay()))
+        GTEST_SKIP() << "this SDL video driver cannot switch to full screen";
+    SDL_WM_ToggleFullScreen(getDisplay());
     const FullscreenKey keys[] = {
         {"F11", keyDown(SDLK_F11), true},
         {"Alt+Enter", keyDown(SDLK_RETURN, KMOD_LALT), true},

@@ -218,8 +218,8 @@ class InstalledGame : public ::testing::Test {
         environment.insert(environment.end(), kHeadless.begin(), kHeadless.end());
         environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
         environment.push_back({"ROTORSTORM_RECORD", record});
-        const ChildResult run =
-            runChild(prefix + "/bin/rotorstorm", makeEmptyFolder(), environment, kTimeoutSeconds);
+        const ChildResult run = runChild(prefix + "/" INSTALLED_LAUNCHER, makeEmptyFolder(),
+                                         environment, kTimeoutSeconds);
         EXPECT_TRUE(run.exited && run.status == 0) << run.status << ": " << run.errors;
         return readLines(record);
     }
@@ -230,16 +230,23 @@ class InstalledGame : public ::testing::Test {
 TEST_F(InstalledGame, HasItsDesktopEntryAndIcon) {
     for (const char* file :
          {"/share/applications/rotorstorm.desktop",
-          "/share/icons/hicolor/64x64/apps/rotorstorm.png", "/share/rotorstorm/gfx/title/title.bmp",
-          "/share/rotorstorm/sfx/clank1.wav"})
+          "/share/icons/hicolor/64x64/apps/rotorstorm.png",
+          "/" INSTALLED_DATA "/gfx/title/title.bmp", "/" INSTALLED_DATA "/sfx/clank1.wav"})
         EXPECT_EQ(access((prefix + file).c_str(), R_OK), 0) << file;
-    EXPECT_EQ(access((prefix + "/bin/rotorstorm").c_str(), X_OK), 0);
+    EXPECT_EQ(access((prefix + "/" INSTALLED_LAUNCHER).c_str(), X_OK), 0);
 }
 
-TEST_F(InstalledGame, LauncherPlaysFromAnyFolderThreeTimesLargerUnlessThePlayerChose) {
+// The window's size is the game's own choice unless the player sets it; the launcher only
+// asks for sharp pixels.
+TEST_F(InstalledGame, LauncherPlaysFromAnyFolderWithSharpPixelsUnlessThePlayerChose) {
     const std::vector<std::string> byDefault = play({});
     ASSERT_FALSE(byDefault.empty());
-    EXPECT_NE(std::find(byDefault.begin(), byDefault.end(), "window 3 nearest"), byDefault.end());
+    EXPECT_NE(std::find_if(byDefault.begin(), byDefault.end(),
+                           [](const std::string& line) {
+                               return line.rfind("window ", 0) == 0 && line.size() > 8 &&
+                                      line.substr(line.size() - 8) == " nearest";
+                           }),
+              byDefault.end());
     EXPECT_EQ(byDefault.back(), "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu");
 
     const std::vector<std::string> chosen =
@@ -250,18 +257,18 @@ TEST_F(InstalledGame, LauncherPlaysFromAnyFolderThreeTimesLargerUnlessThePlayerC
 // The launcher always starts the game in the installed data folder, so a picture missing
 // there means a damaged install, not a wrong folder.
 TEST_F(InstalledGame, APictureLostFromTheInstallIsNamedInFullWithAdviceToReinstall) {
-    const std::string lost = prefix + "/share/rotorstorm/gfx/chopper/tiltleft.bmp";
+    const std::string lost = prefix + "/" INSTALLED_DATA "/gfx/chopper/tiltleft.bmp";
     ASSERT_EQ(std::remove(lost.c_str()), 0) << lost;
 
     const ChildResult run =
-        runChild(prefix + "/bin/rotorstorm", makeEmptyFolder(), kHeadless, kTimeoutSeconds);
+        runChild(prefix + "/" INSTALLED_LAUNCHER, makeEmptyFolder(), kHeadless, kTimeoutSeconds);
 
     ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
     EXPECT_NE(run.status, 0);
     const std::vector<std::string> ours = linesStartingWith(run.errors, "rotorstorm: ");
     ASSERT_EQ(ours.size(), 1u) << run.errors;
     const std::string fullPath = std::filesystem::canonical(prefix).string() +
-                                 "/share/rotorstorm/gfx/chopper/tiltleft.bmp is missing";
+                                 "/" INSTALLED_DATA "/gfx/chopper/tiltleft.bmp is missing";
     EXPECT_NE(ours[0].find(fullPath), std::string::npos) << ours[0];
     EXPECT_NE(ours[0].find("reinstall the game"), std::string::npos) << ours[0];
     EXPECT_EQ(ours[0].find("start the game from"), std::string::npos) << ours[0];
