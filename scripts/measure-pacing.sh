@@ -7,8 +7,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 SECONDS_OF_PLAY=${1:-60}
-PACKAGES=(xvfb xdotool openbox)
-install_missing_packages
+install_missing_packages "${PACKAGES[@]}" xvfb xdotool openbox
 
 cmake -S "$ROOT" -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target rotorstorm gamedata >/dev/null

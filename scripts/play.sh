@@ -12,8 +12,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODR
     exit 1
 fi
 
-PACKAGES=(cmake make g++ pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev)
-install_missing_packages
+install_missing_packages cmake make g++ pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev
 # A fresh build folder leaves the tests out, so playing needs no GoogleTest; one that the
 # test command made keeps them.
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
