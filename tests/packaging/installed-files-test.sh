@@ -11,15 +11,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
-failures=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then
-        echo "ok   $1"
-    else
-        printf 'FAIL %s\n  expected: %s\n  got:      %s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/check.sh"
 
 check "the desktop entry starts the installed launcher" "Exec=$prefix/$bindir/rotorstorm" \
     "$(grep '^Exec=' "$prefix/share/applications/rotorstorm.desktop")"

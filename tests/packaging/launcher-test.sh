@@ -19,15 +19,7 @@ STANDIN
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 
-failures=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then
-        echo "ok   $1"
-    else
-        printf 'FAIL %s\n  expected: %s\n  got:      %s\n' "$1" "$2" "$3"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/check.sh"
 # Runs the launcher with none of the player's settings but those given; prints status and output.
 launch() { # launcher [VAR=value...] [-- arguments...]
     local launcher=$1 settings=() status=0 out
