@@ -13,6 +13,7 @@
 
 #include "game/Game.h"
 #include "game/Level.h"
+#include "game/Random.h"
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
@@ -46,9 +47,9 @@ bool loadScript(const std::string& path, ButtonScript& script) {
     return false;
 }
 
-// A fresh process never seeds rand(), which is where every recorded replay began.
+// Every recorded replay began where a run starts the random sequence.
 void startAsRecorded() {
-    std::srand(1);
+    seedRandom(kRunSeed);
     resetScore();
     game.startGame();
 }

@@ -2,7 +2,7 @@
 set(ROTORSTORM_PLATFORM web CACHE STRING "The platform whose window to build (src/platform/<name>)")
 
 # The browser build's SDL: our Emscripten build of SDL 1.2 and SDL_mixer 1.2
-# (platform/web/sdl, made by scripts/web-build.sh), under the same target names the
+# (web/sdl-backends, made by scripts/web-build.sh), under the same target names the
 # desktop build gets from pkg-config, so the rest of the build does not ask which it has.
 set(ROTORSTORM_WEB_SDL_PREFIX "" CACHE PATH "Where scripts/web-build.sh installed SDL for the browser")
 if(NOT EXISTS "${ROTORSTORM_WEB_SDL_PREFIX}/lib/libSDL.a")

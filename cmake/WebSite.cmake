@@ -5,7 +5,7 @@
 #             data, for scripts/web-test.sh
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(WEB_REPLAY_DIR ${CMAKE_BINARY_DIR}/replay)
-set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/platform/web/page)
+set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/web/page)
 
 # SDL_Delay and the event pump hand the page back to the browser, and Asyncify lets the
 # game's plain C++ loops be suspended there and resumed.
@@ -62,7 +62,7 @@ add_custom_command(OUTPUT ${WEB_SITE_DIR}/icon.png
 list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/icon.png)
 
 # Everything scripts/web-build.sh needs to build the page again.
-set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging platform scripts src tests tools)
+set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging scripts src tests tools web)
 file(GLOB_RECURSE WEB_SOURCE_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
   RELATIVE ${PROJECT_SOURCE_DIR} ${WEB_SOURCE_PARTS})
 add_custom_command(OUTPUT ${WEB_SITE_DIR}/rotorstorm-source.tar.gz

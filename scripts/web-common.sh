@@ -57,7 +57,7 @@ build_web_sdl() {
     local sdl mixer
     sdl=$(compgen -G "$DEPS/src/libsdl1.2-*/src/SDL.c" | head -n1)
     mixer=$(compgen -G "$DEPS/src/sdl-mixer1.2-*/mixer.c" | head -n1)
-    emcmake cmake -S "$ROOT/platform/web/sdl" -B "$DEPS/sdl-build" \
+    emcmake cmake -S "$ROOT/web/sdl-backends" -B "$DEPS/sdl-build" \
         -DSDL_SOURCE_DIR="${sdl%/src/SDL.c}" -DSDL_MIXER_SOURCE_DIR="${mixer%/mixer.c}" \
         -DCMAKE_INSTALL_PREFIX="$DEPS/prefix" >/dev/null
     cmake --build "$DEPS/sdl-build" -j "$JOBS"

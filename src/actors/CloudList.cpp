@@ -1,6 +1,6 @@
 #include "actors/CloudList.h"
 #include "sprites/Playfield.h"
-#include <cstdlib>
+#include "game/Random.h"
 
 namespace {
 constexpr int kMinSpeed = 64; // a quarter pixel per frame
@@ -22,13 +22,13 @@ void CloudList::updateAll() {
 // The draws come in a fixed order: speed, the cloud's picture and height, the scattered
 // row, the column.
 void CloudList::spawnCloud(bool scatter) {
-    int speed = rand() % kSpeedRange + kMinSpeed;
+    int speed = nextRandom() % kSpeedRange + kMinSpeed;
     auto* cloud = new Cloud(speed);
     if (scatter)
-        cloud->setY(rand() % kScreenHeight);
+        cloud->setY(nextRandom() % kScreenHeight);
     // At least one column of the cloud lies inside the playfield.
     int w = cloud->getWidth();
-    cloud->setX(rand() % (w + kPlayfieldWidth) - w + kPlayfieldLeft);
+    cloud->setX(nextRandom() % (w + kPlayfieldWidth) - w + kPlayfieldLeft);
     insertBySpeed(cloud);
 }
 

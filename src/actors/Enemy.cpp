@@ -11,7 +11,7 @@
 #include "sprites/cannon/CannonEngine.h"
 #include "sprites/movement/MovementEngine.h"
 #include "sprites/render/RenderEngine.h"
-#include <cstdlib>
+#include "game/Random.h"
 
 bool Enemy::update() {
     if (getMovementEngine())
@@ -63,7 +63,7 @@ void Enemy::dropPowerup() {
     if (!carriesPowerup)
         return;
     GameSprite* powerup = nullptr;
-    if (rand() % 2 == 0)
+    if (nextRandom() % 2 == 0)
         powerup = new ShieldPowerup();
     else
         powerup = new ExtraLifePowerup();

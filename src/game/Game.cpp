@@ -64,7 +64,7 @@ void runGame() {
 }
 
 void startGame() {
-    // Creation order matters: the clouds draw rand() as they are made.
+    // Creation order matters: the clouds draw random numbers as they are made.
     buildIfMissing(worldParticles);
     buildIfMissing(worldPlayer);
     buildIfMissing(worldPlayerBullets);

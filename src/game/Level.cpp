@@ -14,7 +14,7 @@
 #include "sprites/SpriteList.h"
 #include "sprites/movement/MovementEngine.h"
 
-#include <cstdlib>
+#include "game/Random.h"
 
 namespace {
 constexpr int kUfoY = 70; // the UFO hovers here until it is shot down
@@ -156,12 +156,12 @@ void Level::spawnUFO(int x) {
 // The draws happen in a fixed order (chance, count, then column before speed for each
 // rocket), so the same run always brings the same waves.
 void Level::spawnRocketWave() {
-    if (rand() % kWaveChance != 0)
+    if (nextRandom() % kWaveChance != 0)
         return;
-    const int count = rand() % kWaveMaxCount;
+    const int count = nextRandom() % kWaveMaxCount;
     for (int i = 0; i < count; ++i) {
-        const int x = rand() % kPlayfieldWidth + kPlayfieldLeft;
-        const int speed = rand() % kWaveSpeedRange + kWaveMinSpeed;
+        const int x = nextRandom() % kPlayfieldWidth + kPlayfieldLeft;
+        const int speed = nextRandom() % kWaveSpeedRange + kWaveMinSpeed;
         Rocket* rocket = spawnAbove<Rocket>(x);
         rocket->getMovementEngine()->setVelocityY(speed); // its own speed (the smoke) stays
     }

@@ -3,7 +3,7 @@
 #include "shell/Screen.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include "game/Random.h"
 
 namespace {
 constexpr int kDebrisCount = 150;
@@ -39,20 +39,20 @@ void ParticleList::addParticle(Uint32 colour, int x, int y, int vx, int vy, int 
     add(new Particle(colour, x, y, vx, vy, ax, ay, vxLimit, vyLimit, lifetime));
 }
 
-// Every explosion replays the same way in every run: seven rand() draws per dot, always in
+// Every explosion replays the same way in every run: seven draws per dot, always in
 // this order, one statement each so the compiler cannot reorder them.
 void ParticleList::spawnDebris(int x, int y) {
     const Uint32 black = SDL_MapRGB(getDisplay()->format, 0, 0, 0);
     for (int i = 0; i < kDebrisCount; ++i) {
-        const int r1 = rand();
-        const int r2 = rand();
+        const int r1 = nextRandom();
+        const int r2 = nextRandom();
         const int vx = (r1 % kDebrisSpread - r2 % kDebrisSpread) * kVelocityStep;
-        const int r3 = rand();
-        const int r4 = rand();
+        const int r3 = nextRandom();
+        const int r4 = nextRandom();
         const int vy = (r3 % kDebrisSpread - r4 % kDebrisSpread) * kVelocityStep;
-        const int ax = dragAgainst(vx, rand() % kDragRange);
-        const int ay = dragAgainst(vy, rand() % kDragRange);
-        const uint32_t lifetime = rand() % kDebrisLifetimeRange + kDebrisMinLifetime;
+        const int ax = dragAgainst(vx, nextRandom() % kDragRange);
+        const int ay = dragAgainst(vy, nextRandom() % kDragRange);
+        const uint32_t lifetime = nextRandom() % kDebrisLifetimeRange + kDebrisMinLifetime;
         addParticle(black, x, y, vx, vy, ax, ay, 0, 0, lifetime);
     }
 }
@@ -60,15 +60,15 @@ void ParticleList::spawnDebris(int x, int y) {
 void ParticleList::spawnSmoke(int x, int y, int vxBias, int vyBias) {
     const Uint32 grey = SDL_MapRGB(getDisplay()->format, 172, 172, 172);
     for (int i = 0; i < kSmokeCount; ++i) {
-        const int r1 = rand();
-        const int r2 = rand();
+        const int r1 = nextRandom();
+        const int r2 = nextRandom();
         const int vx = (r1 % kSmokeSpreadX - r2 % kSmokeSpreadX) * kVelocityStep - vxBias;
-        const int r3 = rand();
-        const int r4 = rand();
+        const int r3 = nextRandom();
+        const int r4 = nextRandom();
         const int vy = (r3 % kSmokeSpreadDown - r4 % kSmokeSpreadUp) * kVelocityStep - vyBias;
-        const int ax = dragAgainst(vx, rand() % kDragRange);
-        const int ay = dragAgainst(vy, rand() % kDragRange);
-        const uint32_t lifetime = rand() % kSmokeLifetimeRange + kSmokeMinLifetime;
+        const int ax = dragAgainst(vx, nextRandom() % kDragRange);
+        const int ay = dragAgainst(vy, nextRandom() % kDragRange);
+        const uint32_t lifetime = nextRandom() % kSmokeLifetimeRange + kSmokeMinLifetime;
         addParticle(grey, x, y, vx, vy, ax, ay, 0, 0, lifetime);
     }
 }

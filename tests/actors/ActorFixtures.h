@@ -6,6 +6,7 @@
 #include "actors/BulletBase.h"
 #include "actors/Enemy.h"
 #include "game/Game.h"
+#include "game/Random.h"
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"
@@ -79,7 +80,7 @@ class SoundSpy {
     Mix_Chunk* chunks[kSoundCount] = {};
 };
 
-// A fresh game for every test: srand(1) as a run starts, an empty effects list (no
+// A fresh game for every test: the random sequence where a run starts it, an empty effects list (no
 // mission banner), no button held, silence.
 class WorldTest : public ::testing::Test {
   protected:
@@ -87,7 +88,7 @@ class WorldTest : public ::testing::Test {
         loadTestBitmaps();
         ASSERT_TRUE(sounds.ready()) << "run the tests from the build tree, where sfx/ is generated";
         setButtonSource(&buttons);
-        srand(1);
+        seedRandom(kRunSeed);
         startGame();
         resetScore();
         effects()->clear();

@@ -1,5 +1,6 @@
 #include "ActorFixtures.h"
 
+#include "game/Random.h"
 #include "actors/CloudList.h"
 
 #include <set>
@@ -65,18 +66,18 @@ TEST_F(CloudListTest, SpawnDrawsSpeedPictureHeightRowAndColumnInThatOrder) {
             SCOPED_TRACE(std::string(scatter ? "scattered" : "above the screen") + ", seed " +
                          std::to_string(seed));
             CloudList list;
-            srand(seed);
-            int speed = rand() % 64 + 64;
-            int picture = bitmaps[rand() % 3];
-            int heightDraw = rand();
-            int rowDraw = scatter ? rand() : 0;
-            int columnDraw = rand();
-            int next = rand();
+            seedRandom(seed);
+            int speed = nextRandom() % 64 + 64;
+            int picture = bitmaps[nextRandom() % 3];
+            int heightDraw = nextRandom();
+            int rowDraw = scatter ? nextRandom() : 0;
+            int columnDraw = nextRandom();
+            int next = nextRandom();
 
             std::set<Cloud*> before = cloudsIn(list);
-            srand(seed);
+            seedRandom(seed);
             list.spawnCloud(scatter);
-            EXPECT_EQ(rand(), next);
+            EXPECT_EQ(nextRandom(), next);
 
             Cloud* cloud = newcomer(list, before);
             ASSERT_NE(cloud, nullptr);
@@ -93,12 +94,12 @@ TEST_F(CloudListTest, SpawnDrawsSpeedPictureHeightRowAndColumnInThatOrder) {
 
 TEST_F(CloudListTest, NewCloudGoesBeforeCloudsOfEqualSpeed) {
     CloudList list;
-    srand(5);
+    seedRandom(5);
     std::set<Cloud*> before = cloudsIn(list);
     list.spawnCloud(false);
     Cloud* first = newcomer(list, before);
     before = cloudsIn(list);
-    srand(5); // the same speed again
+    seedRandom(5); // the same speed again
     list.spawnCloud(false);
     Cloud* second = newcomer(list, before);
     ASSERT_EQ(first->getSpeed(), second->getSpeed());

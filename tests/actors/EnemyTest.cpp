@@ -1,5 +1,6 @@
 #include "ActorFixtures.h"
 
+#include "game/Random.h"
 #include "actors/BulletList.h"
 #include "actors/EnemyBulletBasic.h"
 #include "actors/EnemyList.h"
@@ -155,17 +156,17 @@ TEST_F(EnemyTest, OnlyACarrierDrawsOneRandomNumberAfterTheDebrisForItsPowerup) {
 
             // What the shared sequence must look like: the burst, the drop, then the rest.
             ParticleList scratch;
-            srand(seed);
+            seedRandom(seed);
             scratch.spawnDebris(0, 0);
-            int drop = carrier ? rand() % 2 : -1;
-            int expectedNext = rand();
+            int drop = carrier ? nextRandom() % 2 : -1;
+            int expectedNext = nextRandom();
 
             SolidEnemy enemy(picture.get(), 100, 100, 0, 1);
             enemy.setRawX(enemy.getRawX() + 200); // whole pixels for the power-up
             enemy.setCarriesPowerup(carrier);
-            srand(seed);
+            seedRandom(seed);
             enemy.destroy();
-            EXPECT_EQ(rand(), expectedNext);
+            EXPECT_EQ(nextRandom(), expectedNext);
 
             if (!carrier) {
                 EXPECT_TRUE(effects()->empty());

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "game/Random.h"
 #include "actors/BulletList.h"
 #include "actors/Chopper.h"
 #include "actors/CloudList.h"
@@ -309,7 +310,7 @@ TEST_F(GameRun, ALongRunRepeatsExactlyAndKeepsTheWorldsLimits) {
     endGame();
     resetScore();
     recolourAll(grey());
-    srand(1);
+    seedRandom(kRunSeed);
     startGame();
     for (int frame = 0; frame < kFrames; ++frame) {
         holdScriptedButtons(buttons, frame);

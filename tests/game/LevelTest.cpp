@@ -1,4 +1,5 @@
 #include "game/Level.h"
+#include "game/Random.h"
 
 #include "WorldFixture.h"
 #include "actors/EnemyList.h"
@@ -36,19 +37,19 @@ std::string kindsAddedSince(std::size_t enemiesBefore) {
     return kinds;
 }
 
-// The next ten numbers the generator would give after srand(seed).
+// The next ten numbers the generator would give after seedRandom(seed).
 std::array<int, 10> randsAfterSeed(unsigned seed) {
-    srand(seed);
+    seedRandom(seed);
     std::array<int, 10> values;
     for (int& value : values)
-        value = rand();
-    srand(seed);
+        value = nextRandom();
+    seedRandom(seed);
     return values;
 }
 
-// How many numbers were drawn since srand(seed), judged by the next one.
+// How many numbers were drawn since seedRandom(seed), judged by the next one.
 int drawnSince(const std::array<int, 10>& sequence) {
-    const int next = rand();
+    const int next = nextRandom();
     for (int i = 0; i < static_cast<int>(sequence.size()); ++i)
         if (sequence[i] == next)
             return i;

@@ -1,3 +1,4 @@
+#include "game/Random.h"
 #include "game/Particle.h"
 #include "game/ParticleList.h"
 #include "shell/Screen.h"
@@ -24,7 +25,7 @@ Particle stillDotAt(int32_t rawX, int32_t rawY, Uint32 colour) {
 std::vector<int> drawRands(int count) {
     std::vector<int> values;
     for (int i = 0; i < count; ++i)
-        values.push_back(rand());
+        values.push_back(nextRandom());
     return values;
 }
 } // namespace
@@ -164,16 +165,16 @@ TEST(ParticleList, SpawnsTakeSevenRandomNumbersPerDotInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        srand(7);
+        seedRandom(7);
         const std::vector<int> r = drawRands(7 * c.dots + 1);
-        srand(7);
+        seedRandom(7);
         ParticleList list;
         if (c.dots == 150)
             list.spawnDebris(150, 100);
         else
             list.spawnSmoke(150, 100, c.vxBias, c.vyBias);
 
-        EXPECT_EQ(rand(), r[7 * c.dots]) << "every dot takes exactly seven numbers";
+        EXPECT_EQ(nextRandom(), r[7 * c.dots]) << "every dot takes exactly seven numbers";
         ASSERT_EQ(list.size(), static_cast<std::size_t>(c.dots));
         const Particle* first = list.at(0);
         const int vx = (r[0] % c.spreadX1 - r[1] % c.spreadX2) * 32 - c.vxBias;

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/Game.h"
+#include "game/Random.h"
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-// A fresh game, as a run starts it: unseeded generator (srand(1)), grey graphics, score 0,
+// A fresh game, as a run starts it: the random sequence at its start, grey graphics, score 0,
 // no button held. Each test builds and tears down its own world, so many games run in one
 // process.
 class WorldTest : public testing::Test {
@@ -27,7 +28,7 @@ class WorldTest : public testing::Test {
         }
         recolourAll(grey());
         resetScore();
-        srand(1);
+        seedRandom(kRunSeed);
         setButtonSource(&buttons);
         startGame();
     }

@@ -1,12 +1,12 @@
-#include "platform/web/GlibcRandom.h"
+#include "game/RandomSequence.h"
 
 namespace {
-constexpr int kDiscardedAfterSeeding = 310; // glibc stirs the state ten times round
+constexpr int kDiscardedAfterSeeding = 310; // the state is stirred ten times round
 } // namespace
 
-// A Lehmer generator fills the state (Schrage's method, as glibc computes it), then the
-// first outputs are thrown away.
-void GlibcRandom::reseed(uint32_t seed) {
+// A Lehmer generator fills the state (Schrage's method, which never overflows 32 bits), then
+// the first outputs are thrown away.
+void RandomSequence::reseed(uint32_t seed) {
     int32_t word = seed == 0 ? 1 : static_cast<int32_t>(seed);
     state[0] = word;
     for (int i = 1; i < kWords; ++i) {
@@ -23,7 +23,7 @@ void GlibcRandom::reseed(uint32_t seed) {
         next();
 }
 
-int32_t GlibcRandom::next() {
+int32_t RandomSequence::next() {
     const uint32_t sum = static_cast<uint32_t>(state[front]) + static_cast<uint32_t>(state[rear]);
     state[front] = static_cast<int32_t>(sum);
     front = (front + 1) % kWords;

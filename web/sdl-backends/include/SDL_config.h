@@ -70,7 +70,7 @@
 #define SDL_CDROM_DISABLED 1
 #define SDL_LOADSO_DISABLED 1
 
-/* Our backends take the dummy drivers' places (platform/web/sdl/). */
+/* Our backends take the dummy drivers' places (web/sdl-backends/). */
 #define SDL_VIDEO_DRIVER_DUMMY 1
 #define SDL_AUDIO_DRIVER_DUMMY 1
 #define SDL_TIMER_DUMMY 1
