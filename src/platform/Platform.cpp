@@ -53,7 +53,7 @@ bool holdWhilePaused() {
     if (!pause.isPaused())
         return true;
     SDL_Surface* screen = getDisplay();
-    drawPlayfieldSign(screen, "PAUSED");
+    drawPlayfieldSign(screen, "PAUSED", kPauseSignY);
     SDL_UpdateRect(screen, 0, 0, 0, 0);
     while (pause.isPaused()) {
         SDL_Event event;
@@ -111,7 +111,7 @@ NextStep betweenFrames(bool gameOverSettled) {
 
 void signOverPlayfield(SDL_Surface* screen) {
     if (playAgain.isOpen())
-        drawPlayfieldSign(screen, anotherGameSign());
+        drawPlayfieldSign(screen, anotherGameSign(), kAnotherGameSignY);
 }
 
 } // namespace platform

@@ -51,14 +51,14 @@ void drawLetter(SDL_Surface* screen, const Glyph& glyph, int left, int top, Uint
 }
 } // namespace
 
-void drawPlayfieldSign(SDL_Surface* screen, const char* text) {
+void drawPlayfieldSign(SDL_Surface* screen, const char* text, int centreY) {
     const int letters = static_cast<int>(std::strlen(text));
     const int textWidth = (letters * (kGlyphWidth + kLetterGap) - kLetterGap) * kScale;
     const int textHeight = kGlyphHeight * kScale;
     const int width = textWidth + 2 * kPadding;
     const int height = textHeight + 2 * kPadding;
     const int left = kPlayfieldLeft + (kPlayfieldWidth - width) / 2;
-    const int top = (kPlayfieldHeight - height) / 2;
+    const int top = centreY - height / 2;
 
     // A gunmetal plate with a light rim and warm lettering, like the game's own banners.
     fill(screen, left, top, width, height, SDL_MapRGB(screen->format, 120, 136, 160));

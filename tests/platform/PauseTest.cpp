@@ -72,7 +72,7 @@ TEST(PauseSign, SitsInTheMiddleOfThePlayfieldAndLeavesTheRestAlone) {
     const Uint32 white = rgb(255, 255, 255);
     SDL_FillRect(screen, nullptr, white);
 
-    drawPlayfieldSign(screen, "PAUSED");
+    drawPlayfieldSign(screen, "PAUSED", kPauseSignY);
 
     int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1, ink = 0;
     for (int y = 0; y < kScreenHeight; ++y)
