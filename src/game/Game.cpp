@@ -8,6 +8,7 @@
 #include "game/Level.h"
 #include "game/ParticleList.h"
 #include "platform/Platform.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
 #include "sprites/GameSprite.h"
@@ -28,8 +29,6 @@ CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
 bool paused = false;              // set for good when the last life is lost
-
-constexpr int kBackgroundBitmap = 5;
 
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
@@ -76,7 +75,7 @@ void startGame() {
 
     if (!background) {
         background = new GameSprite();
-        BitmapRenderEngine::showOn(*background, kBackgroundBitmap)->setClipping(false);
+        BitmapRenderEngine::showOn(*background, picture::kBackground)->setClipping(false);
     }
     background->update();
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);

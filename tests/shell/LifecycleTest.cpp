@@ -1,5 +1,6 @@
 // The whole program as a player runs it: a separate process, real files, real exit status.
 #include "ChildProcess.h"
+#include "shell/Pictures.h"
 
 #include <SDL.h>
 
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
-constexpr int kBitmapCount = 63;
 
 // For sanitized builds: the call recorder, preloaded, comes ahead of the game's sanitizer
 // runtime, which is harmless here; and the SDL 1.2 layer's own leak at shutdown is known.
@@ -155,7 +155,7 @@ TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTh
         "free sound",    "close mixer",     "free display",
         "shut down SDL", "chdir /usr/gp2x", "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu"};
     EXPECT_EQ(collapsed(calls), expected);
-    EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), kBitmapCount);
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), picture::kCount);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "free sound"), 5);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/Platform.h"
 
-#include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 
 namespace {
 constexpr const char* kCaption = "Rotorstorm";
-constexpr int kIconBitmap = 0; // the player's helicopter
+constexpr int kIconPicture = picture::kChopperCentre; // the player's helicopter
 constexpr Uint8 kKeyRed = 255, kKeyGreen = 0, kKeyBlue = 255;
 
 // Room left on the desktop for the window's frame and the desktop's own panels.
@@ -39,7 +39,7 @@ bool hasNoDisplay() {
 }
 
 void setIcon() {
-    SDL_Surface* icon = SDL_LoadBMP(kBitmapFiles[kIconBitmap].path);
+    SDL_Surface* icon = SDL_LoadBMP(picture::kFiles[kIconPicture].path);
     if (!icon)
         return; // the picture bank says what is missing, right after
     SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, kKeyRed, kKeyGreen, kKeyBlue));
