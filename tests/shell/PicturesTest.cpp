@@ -12,7 +12,7 @@ constexpr File kInOrder[] = {{0, "a.bmp", true}, {1, "b.bmp", true}, {2, "c.bmp"
 constexpr File kSwapped[] = {{0, "a.bmp", true}, {2, "c.bmp", false}, {1, "b.bmp", true}};
 constexpr File kOneLeftOut[] = {{0, "a.bmp", true}, {2, "c.bmp", false}};
 constexpr File kOneTwice[] = {{0, "a.bmp", true}, {1, "b.bmp", true}, {1, "b.bmp", true}};
-constexpr File kFirstOfTwoNamed1[] = {{1, "b.bmp", true}, {0, "a.bmp", true}};
+constexpr File kSwappedAtTheStart[] = {{1, "b.bmp", true}, {0, "a.bmp", true}};
 
 TEST(PictureList, FindsTheFirstFileAwayFromThePlaceItsNameSays) {
     struct Case {
@@ -24,7 +24,7 @@ TEST(PictureList, FindsTheFirstFileAwayFromThePlaceItsNameSays) {
         {"two swapped", picture::firstMisplaced(kSwapped), 1},
         {"one left out", picture::firstMisplaced(kOneLeftOut), 1},
         {"one twice", picture::firstMisplaced(kOneTwice), 2},
-        {"the first misplaced", picture::firstMisplaced(kFirstOfTwoNamed1), 0},
+        {"swapped at the start", picture::firstMisplaced(kSwappedAtTheStart), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.found, c.expected) << c.list;
