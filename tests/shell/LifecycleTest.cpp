@@ -23,9 +23,10 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
-// What "at once" means on a machine busy with other work: an idle one needs well under half a
-// second for any of the steps timed here.
-constexpr double kPromptlySeconds = 5.0;
+// What "at once" means on a machine busy with other work, or under an ARM emulator: an idle
+// machine needs well under half a second for any of the steps timed here. Far below the
+// waits a fault would bring (a driver's timeout, a missed signal).
+constexpr double kPromptlySeconds = 10.0;
 
 // For sanitized builds: the call recorder, preloaded, comes ahead of the game's sanitizer
 // runtime, which is harmless here; and the SDL 1.2 layer's own leak at shutdown is known.
