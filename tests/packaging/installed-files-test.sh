@@ -24,6 +24,14 @@ for icon in "$prefix"/share/icons/hicolor/*/apps/rotorstorm.png; do
 done
 check "icon sizes" "16x16 32x32 48x48 64x64 128x128 256x256" \
     "$(cd "$prefix/share/icons/hicolor" && ls -d ./*x* | sed 's|^\./||' | sort -n | xargs)"
+# Each icon as a desktop reads it: a PNG that decodes, with an empty margin; and small.
+for icon in "$prefix"/share/icons/hicolor/*/apps/rotorstorm.png; do
+    folder=$(basename "$(dirname "$(dirname "$icon")")")
+    check "icon $folder decodes and has a margin" "decodes margin" \
+        "$(python3 "$(dirname "$0")/icon-facts.py" "$icon")"
+done
+check "the icons together take under 60 KB" yes \
+    "$([ "$(cat "$prefix"/share/icons/hicolor/*/apps/rotorstorm.png | wc -c)" -lt 61440 ] && echo yes || echo no)"
 
 check "the metadata's release is the project's version" "$version" \
     "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$app_id.metainfo.xml")"
@@ -31,6 +39,10 @@ page=$prefix/share/man/man6/rotorstorm.6
 check "the manual page's version" "\"Rotorstorm $version\"" "$(sed -n 's/^\.TH [^"]*"[^"]*" \("[^"]*"\).*/\1/p' "$page")"
 check "the manual page names the installed pictures" yes \
     "$(grep -qxF ".I $prefix/$datadir/gfx" "$page" && echo yes || echo no)"
+readme=$(sed -n '/^\.SH SEE ALSO/,$ s/^\.IR \([^ ]*README[^ ]*\) ,$/\1/p' "$page")
+check "the manual page's SEE ALSO names the README where it is installed" "$prefix/share/doc/rotorstorm/README.md" \
+    "$readme"
+check "... and the README is there" yes "$([ -n "$readme" ] && cmp -s "$readme" "$source/README.md" && echo yes || echo no)"
 check "debian/changelog packages the project's version" "$version" \
     "$(sed -n '1s/^rotorstorm (\(.*\)-[^-]*).*/\1/p' "$source/debian/changelog")"
 
