@@ -6,7 +6,8 @@
 # mmdebstrap, with that release's own cross compilers (GCC 10); this machine's packages stay
 # as they are. In it, per Debian architecture (arm64, armhf):
 #   /sysroot/ARCH   what the game builds against: Debian 11's C library, C++ runtime (linked
-#                   in), SDL 1.2 headers and zlib
+#                   in), classic SDL 1.2 (the same interface as sdl12-compat) and zlib, and
+#                   the SDL_mixer 1.2 built here
 #   /device/ARCH    what a handheld has: Debian 11's C library and SDL 2, and no SDL 1.2
 #   /stage/ARCH     the two libraries the port brings: SDL 1.2 and SDL_mixer 1.2
 #   /build/ARCH     the game, its pictures and sounds, and the replay player
@@ -94,6 +95,8 @@ stage_baseline_libraries() {
     "$triplet-objdump"
   as_root cp "$stage/sdl12-compat/usr/share/doc/libsdl1.2-compat/copyright" "$stage/licenses/sdl12-compat.txt"
 
+  # SDL_mixer's own config.sub predates 64-bit ARM; Debian's build refreshes it the same way.
+  as_root cp /usr/share/misc/config.sub /usr/share/misc/config.guess "$baseline_chroot"/sources/sdl-mixer1.2-*/build-scripts/
   in_baseline "
     rm -rf /libbuild/$arch && mkdir -p /libbuild/$arch
     cp -a /sources/sdl-mixer1.2-*/ /libbuild/$arch/mixer && cd /libbuild/$arch/mixer
@@ -108,6 +111,7 @@ stage_baseline_libraries() {
       --disable-music-flac --disable-music-mp3 --disable-music-mp3-mad-gpl \
       --disable-smpegtest --disable-static > /dev/null
     make -j$baseline_jobs > /dev/null
+    make install DESTDIR=/sysroot/$arch > /dev/null
     cp -L build/.libs/libSDL_mixer-1.2.so.0 /stage/$arch/usr/lib/$triplet/
     cp COPYING /stage/$arch/licenses/SDL_mixer.txt"
   as_root touch "$stage/.rotorstorm-stage"
@@ -134,7 +138,7 @@ build_baseline_game() {
 # holds the two libraries, its licenses/ their licences) and BASELINE_DEVICE.
 baseline_build() {
   install_host_tools
-  install_missing_packages python3 patchelf
+  install_missing_packages python3 patchelf autotools-dev
   enable_arm_binfmt
   make_baseline_chroot
   make_baseline_sysroots

@@ -35,8 +35,6 @@ static struct {
     int (*isGameController)(int);
 } sdl2;
 
-static void* pad;
-
 static void loadSdl2(void) {
     void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
     if (!library) {
@@ -65,12 +63,15 @@ static int plugIn(void) {
 
 #ifdef PAD_PROBE_PRINT_GUID
 int main(void) {
+    const int index = plugIn(); /* before anything of SDL 2 is called: it loads SDL 2 */
     char text[33];
-    sdl2.guidString(sdl2.deviceGuid(plugIn()), text, sizeof text);
+    sdl2.guidString(sdl2.deviceGuid(index), text, sizeof text);
     puts(text);
     return 0;
 }
 #else
+
+static void* pad;
 
 static void note(const char* format, ...) __attribute__((format(printf, 1, 2)));
 static void note(const char* format, ...) {
@@ -110,7 +111,16 @@ int SDL_Init(uint32_t flags) {
 /* A frame of play copies the playfield, columns 64 to 255, to the screen. */
 enum { kPlayfieldLeft = 64, kPlayfieldWidth = 192 };
 enum { kTitlePollsBeforeStart = 20, kStartHeldPolls = 10, kPlayFramesBeforeQuit = 180 };
-static int playFrames, titlePolls;
+/* Polls of the title after the pad's Start before the Enter key that gptokeyb makes of it. */
+enum { kTitlePollsBeforeEnter = 100 };
+static int playFrames, titlePolls, enterSent;
+
+/* SDL 1.2's key event, as gptokeyb's Enter reaches the game. */
+enum { kSdl12KeyDown = 2, kSdl12Return = 13 };
+struct Sdl12KeyEvent {
+    uint8_t type, which, state;
+    struct { uint8_t scancode; int sym, mod; uint16_t unicode; } keysym;
+};
 
 void SDL_UpdateRect(void* screen, int32_t x, int32_t y, uint32_t w, uint32_t h) {
     static void (*real)(void*, int32_t, int32_t, uint32_t, uint32_t);
@@ -123,7 +133,7 @@ void SDL_UpdateRect(void* screen, int32_t x, int32_t y, uint32_t w, uint32_t h) 
 
 int SDL_PollEvent(void* event) {
     static int (*real)(void*);
-    static int quitting;
+    static int quitting, playing;
     if (!real)
         *(void**)&real = dlsym(RTLD_NEXT, "SDL_PollEvent");
     if (pad && playFrames == 0) {
@@ -133,8 +143,18 @@ int SDL_PollEvent(void* event) {
             sdl2.setButton(pad, kButtonStart, 1);
         } else if (titlePolls == kTitlePollsBeforeStart + kStartHeldPolls) {
             sdl2.setButton(pad, kButtonStart, 0);
+        } else if (!enterSent && titlePolls >= kTitlePollsBeforeStart + kTitlePollsBeforeEnter && event) {
+            struct Sdl12KeyEvent key = {kSdl12KeyDown, 0, 1, {0, kSdl12Return, 0, 0}};
+            memcpy(event, &key, sizeof key);
+            enterSent = 1;
+            return 1;
         }
-    } else if (pad && !quitting) {
+    } else if (pad && !playing) {
+        playing = 1;
+        note(enterSent ? "title: left on Enter, which gptokeyb sends for Start"
+                       : "title: left on the pad's Start");
+    }
+    if (pad && playFrames > 0 && !quitting) {
         /* Fly up while firing, as a player would after the start. */
         sdl2.setButton(pad, kButtonA, playFrames % 20 < 10);
         sdl2.setButton(pad, kButtonDpadUp, 1);

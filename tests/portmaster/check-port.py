@@ -119,6 +119,7 @@ def check_zip(path, arch, port_dir, script):
         check("zip: no launch script inside the port folder", not any(n.startswith(inside) and n.endswith(".sh") for n in names))
         game = f"{inside}rotorstorm.{arch}"
         check(f"zip: the game, {game}", game in present)
+        check("zip: gptokeyb's mapping beside it", f"{inside}rotorstorm.gptk" in present)
         for folder in ("gfx/", "sfx/"):
             check(f"zip: its {folder}", any(n.startswith(inside + folder) for n in names))
         libs = {Path(n).name for n in names if n.startswith(f"{inside}libs.{arch}/")}

@@ -77,8 +77,11 @@ run_port() { # mode: sigterm or select-start
     local mode=$1 tree=$work/$1 pid game_pid
     stand_in_portmaster "$tree"
     local control=$tree/share/PortMaster gamedir=$tree/roms/ports/rotorstorm log=$tree/probe.log
+    # SDL's dummy window never has the focus that a device's screen has, and SDL drops pad
+    # input for a window without it unless told otherwise.
     env -i HOME="$tree" PATH=/usr/bin:/bin XDG_DATA_HOME="$tree/share" \
-        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QEMU_LD_PREFIX="$device" QEMU_CPU="${QEMU_CPU:-}" \
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1 \
+        QEMU_LD_PREFIX="$device" QEMU_CPU="${QEMU_CPU:-}" \
         QEMU_SET_ENV="LD_PRELOAD=$probe,PAD_PROBE_LOG=$log,PAD_PROBE_QUIT=$mode" \
         bash "$tree/roms/ports/Rotorstorm.sh" > "$tree/out.txt" 2>&1 &
     pid=$!
@@ -87,8 +90,9 @@ run_port() { # mode: sigterm or select-start
         "$(wait_for_line "$log" "sdl1.2 ")"
     check "$mode: the device's controller mapping makes the pad a game controller" \
         "pad plugged in, game controller: yes" "$(wait_for_line "$log" "pad plugged in")"
-    check "$mode: Start on the title starts a game" "title: pressing Start" "$(wait_for_line "$log" "title:")"
-    check "$mode: the game reaches play and flies" "playing: 180 frames" "$(wait_for_line "$log" "playing:")"
+    check "$mode: the pad's Start on the title" "title: pressing Start" "$(wait_for_line "$log" "title: pressing")"
+    echo "     $(wait_for_line "$log" "title: left")"
+    check "$mode: the game reaches play: 180 frames of it" "playing: 180 frames" "$(wait_for_line "$log" "playing:")"
     if [ "$mode" = sigterm ]; then
         game_pid=$(wait_for_line "$log" "pid " | cut -d' ' -f2)
         kill -TERM "$game_pid"
@@ -98,7 +102,7 @@ run_port() { # mode: sigterm or select-start
 
     check "$mode: control.txt sourced and get_controls called" "control.txt sourced get_controls" \
         "$(grep -E '^(control.txt sourced|get_controls)$' "$control/calls.log" | xargs)"
-    check "$mode: gptokeyb watches the game for the hotkey exit" "gptokeyb rotorstorm.$arch" \
+    check "$mode: gptokeyb watches the game, with the port's mapping" "gptokeyb rotorstorm.$arch -c ./rotorstorm.gptk" \
         "$(grep '^gptokeyb' "$control/calls.log")"
     check "$mode: PortMaster's platform helper hears of the game" "pm_platform_helper $gamedir/rotorstorm.$arch" \
         "$(grep '^pm_platform_helper' "$control/calls.log")"
