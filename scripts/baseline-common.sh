@@ -153,3 +153,9 @@ baseline_build() {
 newest_glibc_needed() {
   "$(triplet_of "$arch")-objdump" -T "$@" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -1
 }
+
+# A handheld runs udev; where this machine does not (a container), Debian 11's SDL 2 (2.0.14)
+# fails to start udev and then crashes in SDL_Quit, so its joysticks are found without it.
+device_without_udev() {
+  if [ -d /run/udev ]; then echo 0; else echo 1; fi
+}

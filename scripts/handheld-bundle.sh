@@ -45,7 +45,8 @@ else
   triplet=$(triplet_of "$arch")
   baseline_build
   build=$BASELINE_BUILD
-  device_env=(QEMU_LD_PREFIX="$BASELINE_DEVICE" LD_LIBRARY_PATH="$BASELINE_STAGE/usr/lib/$triplet")
+  device_env=(QEMU_LD_PREFIX="$BASELINE_DEVICE" LD_LIBRARY_PATH="$BASELINE_STAGE/usr/lib/$triplet"
+    SDL_JOYSTICK_DISABLE_UDEV="$(device_without_udev)")
 fi
 export QEMU_CPU
 QEMU_CPU=$(qemu_cpu_of "$arch")

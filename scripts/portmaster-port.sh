@@ -16,7 +16,7 @@
 # the zip needs a C library newer than 2.31; under qemu, from a stand-in PortMaster tree on
 # SDL's dummy drivers, that the launch script starts the game, a pad reaches play, and the
 # game ends with status 0 on SIGTERM and on Select+Start; and that the golden replays give
-# the recorded screen digests on this build (on Debian 11's SDL 1.2, see below).
+# the recorded screen digests on this build.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -97,13 +97,12 @@ in_baseline "cd /build/$arch && $triplet-gcc --sysroot=/sysroot/$arch -O2 -Wall 
 QEMU_CPU=$(qemu_cpu_of "$arch") "$ROOT/tests/portmaster/launch-test.sh" "$out/rotorstorm.zip" "$device_arch" \
   "$BASELINE_DEVICE" "$BASELINE_BUILD/pad-probe.so" "$BASELINE_BUILD/pad-guid"
 
-# On Debian 11's own SDL 1.2 and the SDL_mixer built here: over Debian 11's SDL 2 (2.0.14),
-# sdl12-compat crashes in SDL_Quit once the replay player's report is complete.
-step "golden replays on the $device_arch port's build, on Debian 11's SDL 1.2"
+step "golden replays on the $device_arch port's build, with the port's own libraries"
 for script in "$ROOT"/tests/replay/goldens/*.script; do
   expected=${script%.script}.expected
   [ -f "$expected" ] || continue
-  QEMU_LD_PREFIX=$baseline_chroot/sysroot/$arch QEMU_CPU=$(qemu_cpu_of "$arch") \
+  QEMU_LD_PREFIX=$BASELINE_DEVICE QEMU_CPU=$(qemu_cpu_of "$arch") LD_LIBRARY_PATH=$game/libs.$device_arch \
+    SDL_JOYSTICK_DISABLE_UDEV=$(device_without_udev) \
     "$BASELINE_BUILD/rotorstorm-replay" --events --digest-every 10 --check "$expected" "$script"
   echo "$(basename "$script" .script): the same events and screen digests as recorded"
 done

@@ -103,7 +103,7 @@ def check_submission(folder, arch):
         check_gameinfo((folder / "gameinfo.xml").read_text(), "submission", script,
                        lambda path: (folder / path).is_file() or (folder / Path(path).name).is_file())
     if script:
-        check_script((folder / script).read_text(), "submission")
+        check_script((folder / script).read_bytes().decode(), "submission")
     return port_dir, script
 
 

@@ -78,9 +78,11 @@ run_port() { # mode: sigterm or select-start
     stand_in_portmaster "$tree"
     local control=$tree/share/PortMaster gamedir=$tree/roms/ports/rotorstorm log=$tree/probe.log
     # SDL's dummy window never has the focus that a device's screen has, and SDL drops pad
-    # input for a window without it unless told otherwise.
+    # input for a window without it unless told otherwise. A device runs udev; where this
+    # machine does not, SDL 2.0.14 crashes in SDL_Quit unless it looks for joysticks without.
     env -i HOME="$tree" PATH=/usr/bin:/bin XDG_DATA_HOME="$tree/share" \
         SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1 \
+        SDL_JOYSTICK_DISABLE_UDEV="$([ -d /run/udev ] && echo 0 || echo 1)" \
         QEMU_LD_PREFIX="$device" QEMU_CPU="${QEMU_CPU:-}" \
         QEMU_SET_ENV="LD_PRELOAD=$probe,PAD_PROBE_LOG=$log,PAD_PROBE_QUIT=$mode" \
         bash "$tree/roms/ports/Rotorstorm.sh" > "$tree/out.txt" 2>&1 &
