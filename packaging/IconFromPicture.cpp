@@ -95,8 +95,8 @@ constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  
                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                   33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                    1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                     6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
@@ -188,8 +188,8 @@ Layered stack(const std::vector<SDL_Surface*>& pictures) {
     }
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
     for (SDL_Surface* picture : pictures) {
-        SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32,
-                                                0xFF0000, 0xFF00, 0xFF, 0);
+        SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, 0xFF0000,
+                                                0xFF00, 0xFF, 0);
         SDL_BlitSurface(picture, nullptr, rgb, nullptr);
         const int left = (out.width - picture->w) / 2, top = (out.height - picture->h) / 2;
         for (int y = 0; y < picture->h; ++y)
@@ -221,8 +221,10 @@ Rgba sampleArea(const Layered& picture, double left, double top, double side) {
     int red = 0, green = 0, blue = 0, opaque = 0;
     for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx) {
-            const int x = std::min(picture.width - 1, static_cast<int>(left + (sx + 0.5) * side / kSamples));
-            const int y = std::min(picture.height - 1, static_cast<int>(top + (sy + 0.5) * side / kSamples));
+            const int x =
+                std::min(picture.width - 1, static_cast<int>(left + (sx + 0.5) * side / kSamples));
+            const int y =
+                std::min(picture.height - 1, static_cast<int>(top + (sy + 0.5) * side / kSamples));
             const Rgba& pixel = picture.at(x, y);
             if (pixel.a == 0)
                 continue;
@@ -248,9 +250,9 @@ Bytes squareIcon(const Layered& picture, int size) {
     Bytes pixels(static_cast<size_t>(size) * size * 4, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const Rgba pixel = scale >= 1 ? picture.at(static_cast<int>(x / scale),
-                                                       static_cast<int>(y / scale))
-                                          : sampleArea(picture, x / scale, y / scale, 1 / scale);
+            const Rgba pixel =
+                scale >= 1 ? picture.at(static_cast<int>(x / scale), static_cast<int>(y / scale))
+                           : sampleArea(picture, x / scale, y / scale, 1 / scale);
             uint8_t* out = &pixels[((top + y) * size + left + x) * 4];
             out[0] = pixel.r;
             out[1] = pixel.g;
@@ -286,7 +288,8 @@ int main(int argc, char** argv) {
     }
     const int size = std::atoi(argv[3]);
     if (size <= 0) {
-        std::fprintf(stderr, "%s: the size must be a positive number, not '%s'\n", argv[0], argv[3]);
+        std::fprintf(stderr, "%s: the size must be a positive number, not '%s'\n", argv[0],
+                     argv[3]);
         return 2;
     }
     std::vector<SDL_Surface*> pictures;

@@ -19,7 +19,9 @@
 
 /* SDL 2's own names and values; its headers would clash with SDL 1.2's names here. */
 enum { kSdl2InitJoystick = 0x200, kSdl2JoystickTypeGameController = 1 };
-typedef struct { uint8_t data[16]; } Guid;
+typedef struct {
+    uint8_t data[16];
+} Guid;
 
 /* The pad: SDL 2's game-controller order, which the mapping below gives each button. */
 enum { kButtonA = 0, kButtonBack = 4, kButtonStart = 6, kButtonDpadUp = 11, kButtons = 15 };
@@ -102,8 +104,7 @@ int SDL_Init(uint32_t flags) {
         const int index = plugIn();
         pad = sdl2.open(index);
         note("pid %d", (int)getpid());
-        note("pad plugged in, game controller: %s",
-             sdl2.isGameController(index) ? "yes" : "no");
+        note("pad plugged in, game controller: %s", sdl2.isGameController(index) ? "yes" : "no");
     }
     return real(flags);
 }
@@ -119,7 +120,11 @@ static int playFrames, titlePolls, enterSent;
 enum { kSdl12KeyDown = 2, kSdl12Return = 13 };
 struct Sdl12KeyEvent {
     uint8_t type, which, state;
-    struct { uint8_t scancode; int sym, mod; uint16_t unicode; } keysym;
+    struct {
+        uint8_t scancode;
+        int sym, mod;
+        uint16_t unicode;
+    } keysym;
 };
 
 void SDL_UpdateRect(void* screen, int32_t x, int32_t y, uint32_t w, uint32_t h) {
@@ -143,7 +148,8 @@ int SDL_PollEvent(void* event) {
             sdl2.setButton(pad, kButtonStart, 1);
         } else if (titlePolls == kTitlePollsBeforeStart + kStartHeldPolls) {
             sdl2.setButton(pad, kButtonStart, 0);
-        } else if (!enterSent && titlePolls >= kTitlePollsBeforeStart + kTitlePollsBeforeEnter && event) {
+        } else if (!enterSent && titlePolls >= kTitlePollsBeforeStart + kTitlePollsBeforeEnter &&
+                   event) {
             struct Sdl12KeyEvent key = {kSdl12KeyDown, 0, 1, {0, kSdl12Return, 0, 0}};
             memcpy(event, &key, sizeof key);
             enterSent = 1;
