@@ -3,9 +3,10 @@
 # its installed path, icons of the size their folder says, metadata and a manual page that
 # carry the project's version, and that version matching debian/changelog's.
 #
-#   installed-files-test.sh BUILD_DIR SOURCE_DIR BINDIR DATADIR APP_ID VERSION
+#   installed-files-test.sh BUILD_DIR SOURCE_DIR BINDIR DATADIR APP_ID VERSION DOCDIR README_NAME
+# README_NAME is the README's name once a package has compressed it (README.md.gz), or README.md.
 set -euo pipefail
-build=$1 source=$2 bindir=$3 datadir=$4 app_id=$5 version=$6
+build=$1 source=$2 bindir=$3 datadir=$4 app_id=$5 version=$6 docdir=$7 readme_name=$8
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -39,10 +40,10 @@ page=$prefix/share/man/man6/rotorstorm.6
 check "the manual page's version" "\"Rotorstorm $version\"" "$(sed -n 's/^\.TH [^"]*"[^"]*" \("[^"]*"\).*/\1/p' "$page")"
 check "the manual page names the installed pictures" yes \
     "$(grep -qxF ".I $prefix/$datadir/gfx" "$page" && echo yes || echo no)"
-readme=$(sed -n '/^\.SH SEE ALSO/,$ s/^\.IR \([^ ]*README[^ ]*\) ,$/\1/p' "$page")
-check "the manual page's SEE ALSO names the README where it is installed" "$prefix/share/doc/rotorstorm/README.md" \
-    "$readme"
-check "... and the README is there" yes "$([ -n "$readme" ] && cmp -s "$readme" "$source/README.md" && echo yes || echo no)"
+check "the manual page's SEE ALSO names the README where it is installed" "$prefix/$docdir/$readme_name" \
+    "$(sed -n '/^\.SH SEE ALSO/,$ s/^\.IR \([^ ]*README[^ ]*\) ,$/\1/p' "$page")"
+check "... and the README is installed there" yes \
+    "$(cmp -s "$prefix/$docdir/README.md" "$source/README.md" && echo yes || echo no)"
 check "debian/changelog packages the project's version" "$version" \
     "$(sed -n '1s/^rotorstorm (\(.*\)-[^-]*).*/\1/p' "$source/debian/changelog")"
 
