@@ -48,7 +48,7 @@ make_baseline_chroot() {
     as_root mmdebstrap --mode=root --variant=apt \
       --include=cmake,make,pkg-config,dpkg-dev,g++-aarch64-linux-gnu,g++-arm-linux-gnueabihf \
       "$BASELINE_SUITE" "$baseline_chroot" \
-      "deb $mirror $BASELINE_SUITE main" "deb-src $mirror $BASELINE_SUITE main"
+      "deb $mirror $BASELINE_SUITE main"
     as_root cp /usr/bin/qemu-aarch64-static /usr/bin/qemu-arm-static "$baseline_chroot/usr/bin/"
     echo "$stamp" | as_root tee "$baseline_chroot/.rotorstorm-chroot" > /dev/null
   fi
