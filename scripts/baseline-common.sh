@@ -58,7 +58,7 @@ make_baseline_chroot() {
       dpkg --add-architecture arm64 && dpkg --add-architecture armhf
       printf 'deb [arch=arm64,armhf] $mirror bookworm main\ndeb-src $mirror bookworm main\n' \
         > /etc/apt/sources.list.d/bookworm.list
-      apt-get update -q
+      apt-get -o Acquire::Languages=none update -q
       rm -rf /sources && mkdir -p /sources && cd /sources
       apt-get source --download-only $BASELINE_MIXER_SOURCE
       dpkg-source --no-check -x sdl-mixer1.2_*.dsc
