@@ -12,7 +12,7 @@
 # --build does what Debian's build daemons do: a fresh Debian 12 chroot made by mmdebstrap
 # (kept nowhere) installs only the build dependencies the .dsc names, unpacks the source
 # package and builds it, tests included. It fails if a test fails or is skipped there.
-# It took 18 minutes on a shared two-core machine, so CI does not run it. As root, or through sudo.
+# It took 11 to 18 minutes on a shared two-core machine, so CI does not run it. As root, or through sudo.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
