@@ -100,7 +100,7 @@ if [ -n "$chroot" ]; then
 fi
 
 step "lintian --pedantic (the .changes, which covers the .deb and the .buildinfo)"
-lintian --pedantic --fail-on error,warning,info,pedantic --display-info --show-overrides "$OUT/$changes"
+lintian --pedantic --fail-on error,warning,info,pedantic --display-info "$OUT/$changes"
 
 step "installing $deb"
 in_build "$work" "${as_admin[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \

@@ -44,7 +44,7 @@ step "dpkg-buildpackage -S"
 changes=$OUT/rotorstorm_${version}_source.changes
 
 step "lintian --pedantic on the source package"
-lintian --pedantic --fail-on error,warning,info,pedantic --display-info --show-overrides "$changes"
+lintian --pedantic --fail-on error,warning,info,pedantic --display-info "$changes"
 
 if [ "$build" = yes ]; then
     step "building rotorstorm_$version.dsc in a clean Debian 12 chroot"
