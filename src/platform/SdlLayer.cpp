@@ -18,7 +18,7 @@ bool isLayerOverSdl2() {
     return SDL_Linked_Version()->patch >= kFirstLayerVersion;
 }
 
-bool keepWholeMultiples() {
+bool scaleByWholeMultiples(bool on) {
     if (!isLayerOverSdl2())
         return false;
     // The layer names its SDL 2 window; the renderer that draws the screen into it is that
@@ -32,5 +32,5 @@ bool keepWholeMultiples() {
     if (!window || !rendererOf || !setIntegerScale || !window())
         return false;
     void* renderer = rendererOf(window());
-    return renderer && setIntegerScale(renderer, 1) == 0;
+    return renderer && setIntegerScale(renderer, on ? 1 : 0) == 0;
 }

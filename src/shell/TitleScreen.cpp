@@ -2,6 +2,7 @@
 #include "shell/TitleScreen.h"
 
 #include "platform/Platform.h"
+#include "shell/Buttons.h"
 #include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/GameSprite.h"
@@ -34,9 +35,14 @@ void showTitle() {
 // After the start input, everything queued behind it (usually the release of that same
 // key) is drained too, so the game begins with an empty queue. A quit request wins over a
 // start: a window that is closed, or a session ending, must not start a game.
+//
+// A pad in SDL's standard controller layout sends no button events at all: its START counts
+// when it is seen pressed, held now and not the last time the title looked. One already held
+// as the title comes up (the button that launched the game) must be let go first.
 bool waitForStart() {
     bool started = false;
     bool quit = false;
+    bool startWasHeld = isButtonHeld(kButtonStart);
     for (;;) {
         SDL_Event event;
         while (platform::nextEvent(event, platform::Phase::Title)) {
@@ -45,6 +51,9 @@ bool waitForStart() {
             else if (isStartInput(event))
                 started = true;
         }
+        const bool startHeld = isButtonHeld(kButtonStart);
+        started = started || (startHeld && !startWasHeld);
+        startWasHeld = startHeld;
         if (quit || platform::quitCombinationHeld())
             return false;
         if (started)

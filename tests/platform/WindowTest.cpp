@@ -26,6 +26,17 @@ TEST(WindowScale, IsTheLargestWholeMultipleThatFitsWithRoomForTheFrameUpToThree)
             << desktop.width << "x" << desktop.height;
 }
 
+TEST(FullScreenScale, IsAWholeMultipleFromTwiceTheGamesSizeUpAndFillsSmallerScreens) {
+    const struct {
+        int width, height;
+        bool wholeMultiples;
+    } displays[] = {{1920, 1080, true}, {1366, 768, true}, {800, 480, true}, {640, 480, true},
+                    {480, 320, false},  {320, 240, false}, {639, 480, false}};
+    for (const auto& display : displays)
+        EXPECT_EQ(wholeMultiplesFill(display.width, display.height), display.wholeMultiples)
+            << display.width << "x" << display.height;
+}
+
 TEST(Window, IsCalledRotorstorm) {
     openTestDisplay();
     char* title = nullptr;

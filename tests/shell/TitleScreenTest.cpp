@@ -67,15 +67,14 @@ TEST_P(StartInputs, StartTheGameWithEverythingQueuedBehindThemConsumed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Title, StartInputs,
-    ::testing::Values(WaitCase{"AnyKey", {keyDown(SDLK_q)}},
-                      WaitCase{"AKeyWithShiftOrCtrl",
-                               {keyDown(SDLK_LSHIFT), keyDown(SDLK_a, KMOD_LSHIFT)}},
-                      WaitCase{"KeyThenItsReleaseAndMore",
-                               {keyDown(SDLK_SPACE), keyUp(SDLK_SPACE),
-                                joyButton(SDL_JOYBUTTONDOWN, 3), keyDown(SDLK_a)}},
-                      WaitCase{"StartButton",
-                               {joyButton(SDL_JOYBUTTONDOWN, 8), joyButton(SDL_JOYBUTTONUP, 8)}},
-                      WaitCase{"StartButtonOfAnyJoystick", {joyButton(SDL_JOYBUTTONDOWN, 8, 2)}}),
+    ::testing::Values(
+        WaitCase{"AnyKey", {keyDown(SDLK_q)}},
+        WaitCase{"AKeyWithShiftOrCtrl", {keyDown(SDLK_LSHIFT), keyDown(SDLK_a, KMOD_LSHIFT)}},
+        WaitCase{"KeyThenItsReleaseAndMore",
+                 {keyDown(SDLK_SPACE), keyUp(SDLK_SPACE), joyButton(SDL_JOYBUTTONDOWN, 3),
+                  keyDown(SDLK_a)}},
+        WaitCase{"StartButton", {joyButton(SDL_JOYBUTTONDOWN, 8), joyButton(SDL_JOYBUTTONUP, 8)}},
+        WaitCase{"StartButtonOfAnyJoystick", {joyButton(SDL_JOYBUTTONDOWN, 8, 2)}}),
     [](const auto& info) { return info.param.name; });
 
 // The start key arrives from a timer well after the events under test, so a wait that
@@ -144,6 +143,33 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"BeforeAStartButton",
                                {quitRequest(), joyButton(SDL_JOYBUTTONDOWN, 8)}}),
     [](const auto& info) { return info.param.name; });
+
+// A pad in SDL's standard controller layout sends no button events, only its held state. Its
+// START, held as the title comes up (the press that launched the game), then let go and
+// pressed again, starts the game on the new press only.
+class StartHeldLetGoPressedAgain : public ButtonSource {
+  public:
+    bool isHeld(int button) const override {
+        if (button != kButtonStart)
+            return false;
+        ++looks;
+        return looks <= kHeldLooks || looks > 2 * kHeldLooks;
+    }
+    static constexpr int kHeldLooks = 6;
+    mutable int looks = 0;
+};
+
+TEST(TitleScreen, AStartButtonSeenOnlyByItsStateStartsTheGameWhenPressedAnew) {
+    openTestDisplay();
+    drainQueue();
+    StartHeldLetGoPressedAgain start;
+    setButtonSource(&start);
+    const bool started = waitForStart();
+    setButtonSource(nullptr);
+    EXPECT_TRUE(started);
+    EXPECT_GT(start.looks, 2 * StartHeldLetGoPressedAgain::kHeldLooks)
+        << "the START held as the title came up counted as a press";
+}
 
 // The handheld never sends a quit request: START and SELECT held together are its way out.
 TEST(TitleScreen, StartAndSelectHeldTogetherLeaveItWithoutAGame) {

@@ -57,16 +57,23 @@ bool setIcon() {
     return true;
 }
 
+// The desktop's size, as SDL saw it before the screen was opened; 0 when unknown.
+struct Size {
+    int width = 0, height = 0;
+} desktop;
+
+void noteDesktopSize() {
+    const SDL_VideoInfo* video = SDL_GetVideoInfo();
+    if (video && video->current_w > 0 && video->current_h > 0)
+        desktop = {video->current_w, video->current_h};
+}
+
 // The SDL 1.2 layer over SDL 2 scales the window by this variable; the classic library
 // ignores it and opens the screen at its own size.
 void chooseWindowScale() {
-    if (isSet("SDL12COMPAT_WINDOW_SCALING"))
+    if (isSet("SDL12COMPAT_WINDOW_SCALING") || desktop.width == 0)
         return;
-    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
-    if (!desktop || desktop->current_w <= 0 || desktop->current_h <= 0)
-        return;
-    const std::string scale =
-        std::to_string(windowScaleFor(desktop->current_w, desktop->current_h));
+    const std::string scale = std::to_string(windowScaleFor(desktop.width, desktop.height));
     setenv("SDL12COMPAT_WINDOW_SCALING", scale.c_str(), 1);
 }
 } // namespace
@@ -93,22 +100,23 @@ bool prepareWindow() {
     SDL_WM_SetCaption(kCaption, kCaption);
     if (!setIcon())
         return false;
+    noteDesktopSize();
     chooseWindowScale();
     return true;
 }
 
 void openWindow(SDL_Surface* screen) {
-    keepWholeMultiples();
+    scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
     const char* fullscreen = std::getenv("ROTORSTORM_FULLSCREEN");
     if (fullscreen && std::strcmp(fullscreen, "1") == 0)
         toggleFullscreen(screen);
 }
 
-// Full screen keeps the picture's shape, centred, and every game pixel the same size: the
+// Full screen keeps the picture's shape, centred, with every game pixel the same size: the
 // largest whole multiple of the screen that fits the display.
 void toggleFullscreen(SDL_Surface* screen) {
     SDL_WM_ToggleFullScreen(screen);
-    keepWholeMultiples();
+    scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
     SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
 }
 
@@ -132,4 +140,12 @@ int windowScaleFor(int desktopWidth, int desktopHeight) {
     const int across = (desktopWidth - kFrameRoomAcross) / kScreenWidth;
     const int along = (desktopHeight - kFrameRoomAlong) / kScreenHeight;
     return std::clamp(std::min(across, along), 1, kLargestDefaultScale);
+}
+
+// A whole multiple fills a screen well from twice the game's size up (2 times on a handheld's
+// 640 x 480, 4 on 1920 x 1080). A smaller screen, 480 x 320 say, would show the game at its
+// own small size in a wide frame: there it fills the screen as far as its shape allows.
+bool wholeMultiplesFill(int displayWidth, int displayHeight) {
+    return displayWidth == 0 ||
+           std::min(displayWidth / kScreenWidth, displayHeight / kScreenHeight) >= 2;
 }
