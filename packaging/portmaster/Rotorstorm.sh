@@ -34,8 +34,7 @@ export ROTORSTORM_FULLSCREEN=1
 # Unzipping drops the executable bit.
 chmod +x "$GAMEDIR/rotorstorm.${DEVICE_ARCH}"
 
-# The game plays with the pad itself; gptokeyb watches for the hotkey exit and turns Start
-# into Enter, which the title takes where SDL 1.2's controller layer sends it no button event.
+# The game plays with the pad itself; gptokeyb only watches for the hotkey exit.
 $GPTOKEYB "rotorstorm.${DEVICE_ARCH}" -c "./rotorstorm.gptk" &
 pm_platform_helper "$GAMEDIR/rotorstorm.${DEVICE_ARCH}"
 ./rotorstorm.${DEVICE_ARCH}

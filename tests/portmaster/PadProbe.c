@@ -112,20 +112,7 @@ int SDL_Init(uint32_t flags) {
 /* A frame of play copies the playfield, columns 64 to 255, to the screen. */
 enum { kPlayfieldLeft = 64, kPlayfieldWidth = 192 };
 enum { kTitlePollsBeforeStart = 20, kStartHeldPolls = 10, kPlayFramesBeforeQuit = 180 };
-/* Polls of the title after the pad's Start before the Enter key that gptokeyb makes of it. */
-enum { kTitlePollsBeforeEnter = 100 };
-static int playFrames, titlePolls, enterSent;
-
-/* SDL 1.2's key event, as gptokeyb's Enter reaches the game. */
-enum { kSdl12KeyDown = 2, kSdl12Return = 13 };
-struct Sdl12KeyEvent {
-    uint8_t type, which, state;
-    struct {
-        uint8_t scancode;
-        int sym, mod;
-        uint16_t unicode;
-    } keysym;
-};
+static int playFrames, titlePolls;
 
 void SDL_UpdateRect(void* screen, int32_t x, int32_t y, uint32_t w, uint32_t h) {
     static void (*real)(void*, int32_t, int32_t, uint32_t, uint32_t);
@@ -148,17 +135,10 @@ int SDL_PollEvent(void* event) {
             sdl2.setButton(pad, kButtonStart, 1);
         } else if (titlePolls == kTitlePollsBeforeStart + kStartHeldPolls) {
             sdl2.setButton(pad, kButtonStart, 0);
-        } else if (!enterSent && titlePolls >= kTitlePollsBeforeStart + kTitlePollsBeforeEnter &&
-                   event) {
-            struct Sdl12KeyEvent key = {kSdl12KeyDown, 0, 1, {0, kSdl12Return, 0, 0}};
-            memcpy(event, &key, sizeof key);
-            enterSent = 1;
-            return 1;
         }
     } else if (pad && !playing) {
         playing = 1;
-        note(enterSent ? "title: left on Enter, which gptokeyb sends for Start"
-                       : "title: left on the pad's Start");
+        note("title: left on the pad's Start");
     }
     if (pad && playFrames > 0 && !quitting) {
         /* Fly up while firing, as a player would after the start. */

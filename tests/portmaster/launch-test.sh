@@ -93,7 +93,8 @@ run_port() { # mode: sigterm or select-start
     check "$mode: the device's controller mapping makes the pad a game controller" \
         "pad plugged in, game controller: yes" "$(wait_for_line "$log" "pad plugged in")"
     check "$mode: the pad's Start on the title" "title: pressing Start" "$(wait_for_line "$log" "title: pressing")"
-    echo "     $(wait_for_line "$log" "title: left")"
+    check "$mode: the pad's Start leaves the title" "title: left on the pad's Start" \
+        "$(wait_for_line "$log" "title: left")"
     check "$mode: the game reaches play: 180 frames of it" "playing: 180 frames" "$(wait_for_line "$log" "playing:")"
     if [ "$mode" = sigterm ]; then
         game_pid=$(wait_for_line "$log" "pid " | cut -d' ' -f2)
