@@ -1,8 +1,9 @@
 /* Rotorstorm's SDL 1.2 timer for the browser, built in the dummy timer's slot.
  *
- * SDL_Delay hands the page back to the browser for that long (Asyncify unwinds the game's
- * stack and resumes it from a timeout), so a waiting game never freezes the tab. There is
- * no thread for SDL's alarm timers; the game does not use them.
+ * SDL_Delay hands the page back to the browser (Asyncify unwinds the game's stack), and the
+ * page resumes the game on the display's refresh nearest to the end of the delay, so a
+ * frame paced by SDL_Delay is drawn just as the display shows it. A waiting game never
+ * freezes the tab. There is no thread for SDL's alarm timers; the game does not use them.
  *
  * Licensed like SDL itself: GNU LGPL 2.1 or later. */
 #include "SDL_config.h"
@@ -12,6 +13,9 @@
 #include "../SDL_systimer.h"
 
 #include <emscripten.h>
+
+/* The page's side, in library_websdl.js. */
+extern void websdl_sleep(Uint32 ms);
 
 static double start_ms;
 
@@ -27,7 +31,7 @@ Uint32 SDL_GetTicks(void)
 
 void SDL_Delay(Uint32 ms)
 {
-	emscripten_sleep(ms);
+	websdl_sleep(ms);
 }
 
 int SDL_SYS_TimerInit(void)
