@@ -144,18 +144,22 @@ var LibraryWebSDL = {
 
   // The display's refresh paces what the player sees. The game keeps its own schedule of
   // 60 frames a second and sleeps (SDL_Delay) between frames; it is woken on the refresh
-  // nearest to when it asked to be, and what it drew is shown on that same refresh. So each
-  // refresh of a 60 Hz display shows one new frame, while the game still keeps game time:
-  // a late game runs the frames it owes without sleeping, and only the last is shown.
-  $WebSDLRefresh__deps: ['$WebSDL', '$callUserCallback'],
+  // that comes closest to when it asked to be, and what it drew is shown on that same
+  // refresh. So each refresh of a 60 Hz display shows one new frame, while the game still
+  // keeps game time: a late game runs the frames it owes without sleeping, and only the
+  // last of them is shown.
+  $WebSDLRefresh__deps: ['$WebSDL', '$WebSDLSound', '$callUserCallback'],
   $WebSDLRefresh: {
     sleeper: null,     // the game's wake-up while it sleeps, and when it is due
     requested: false,
     interval: 1000 / 60, // the display's refresh, as measured
     lastRefresh: 0,
-    phase: 0,          // how far before its due time the game was last woken, in ms
     lastControl: 0,    // when the game last gave the page back, by performance.now()
     refreshes: 0,
+    // A frame due less than this share of a refresh from now is run on this refresh: the
+    // game's schedule (whole milliseconds, 17, 17 and 16) and the refresh never quite agree,
+    // and a frame a little early on the refresh it belongs to is what the player should see.
+    early: 0.75,
     // With no refresh at all (a page the browser does not paint), the game still runs.
     fallbackMs: 250,
 
@@ -180,19 +184,12 @@ var LibraryWebSDL = {
       var since = time - self.lastRefresh;
       if (since > 4 && since < 50) self.interval += (since - self.interval) / 16;
       self.lastRefresh = time;
-      var sleeper = self.sleeper;
-      if (sleeper) {
-        // The same refresh keeps being chosen for each frame (the phase of the last wake
-        // is kept), so timing noise does not make frames pair up or skip; the phase may
-        // drift half a refresh either way before the game's schedule moves it along.
-        var half = self.interval / 2;
-        var early = Math.min(Math.max(self.phase, -half), half) + half;
-        if (time >= sleeper.due - early) {
-          self.phase = sleeper.due - time;
-          self.wake();
-        }
-      }
+      // By the clock, not the refresh's time stamp: on a busy machine this may run late,
+      // and the game's schedule is by the clock too.
+      if (self.sleeper && self.sleeper.due - performance.now() < self.interval * self.early)
+        self.wake();
       WebSDL.present();
+      WebSDLSound.topUp(); // one more chance to mix, should a message from the worklet wait
       if (self.sleeper || WebSDL.dirty) self.request();
     },
 
@@ -308,8 +305,9 @@ var LibraryWebSDL = {
   $WebSDLSound__deps: ['$WebSDLSoundOutput'],
   $WebSDLSound: {
     audio: null,   // the mixer's side once it is open: rate, channels, block size
-    // How far ahead the page mixes: what the main thread may fall behind without a gap.
-    bufferMs: 120,
+    // How far ahead the page mixes: how long the page's thread may be kept from mixing (on a
+    // busy machine) without a gap in the sound. It is also how late a sound is heard.
+    bufferMs: 200,
 
     // The worklet: plays the queued blocks, and says when one is done so the page mixes the
     // next. Counts the render quanta it had too little for (gaps the player would hear).
@@ -389,6 +387,12 @@ var LibraryWebSDL = {
       WebSDLSoundOutput(audio);
     },
 
+    // Mixes what the worklet lacks of its blocks ahead.
+    topUp: function () {
+      var audio = WebSDLSound.audio;
+      if (audio && audio.feed) audio.feed();
+    },
+
     setMuted: function (muted) {
       var audio = WebSDLSound.audio;
       if (!audio) return;
@@ -414,11 +418,8 @@ var LibraryWebSDL = {
     var blocksAhead = Math.max(2, Math.ceil(WebSDLSound.bufferMs / 1000 * audio.rate / audio.samples));
     audio.bufferMs = blocksAhead * audio.samples / audio.rate * 1000;
 
-    // One block from the mixer, planar, handed to the worklet.
-    var feed = function () {
-      var now = performance.now();
-      if (audio.lastFeed) audio.longestFeedGapMs = Math.max(audio.longestFeedGapMs, now - audio.lastFeed);
-      audio.lastFeed = now;
+    // Blocks from the mixer, planar, handed to the worklet until it has its blocks ahead.
+    var mixOne = function () {
       var block = _websdl_audio_mix();
       var planes = [];
       for (var c = 0; c < audio.channels; ++c) {
@@ -432,6 +433,13 @@ var LibraryWebSDL = {
       audio.node.port.postMessage(planes, planes.map(function (p) { return p.buffer; }));
       audio.blocks++;
     };
+    var feed = function () {
+      if (audio.blocks - audio.played >= blocksAhead) return;
+      var now = performance.now();
+      if (audio.lastFeed) audio.longestFeedGapMs = Math.max(audio.longestFeedGapMs, now - audio.lastFeed);
+      audio.lastFeed = now;
+      while (audio.blocks - audio.played < blocksAhead) mixOne();
+    };
 
     context.audioWorklet.addModule(url).then(function () {
       URL.revokeObjectURL(url);
@@ -442,12 +450,14 @@ var LibraryWebSDL = {
       audio.node.port.onmessage = function (event) {
         audio.quanta = event.data.quanta;
         audio.starved = event.data.starved;
-        for (var i = 0; i < event.data.played; ++i) feed();
+        audio.played += event.data.played;
+        feed();
       };
       audio.gain = context.createGain();
       audio.gain.gain.value = audio.muted ? 0 : 1;
       audio.node.connect(audio.gain).connect(context.destination);
-      for (var i = 0; i < blocksAhead; ++i) feed();
+      audio.feed = feed;
+      feed();
     }).catch(function (e) {
       console.warn('Rotorstorm plays without sound: ' + e);
       WebSDLSound.setState('unsupported');
@@ -467,8 +477,9 @@ var LibraryWebSDL = {
     if (!(window.AudioContext || window.webkitAudioContext)) return 0;
     var rate = freq >= 8000 && freq <= 96000 ? freq : 44100;
     WebSDLSound.audio = { rate: rate, channels: 0, samples: 0, context: null, node: null,
-                          gain: null, muted: false, state: 'off', blocks: 0, quanta: 0,
-                          starved: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0 };
+                          gain: null, muted: false, state: 'off', blocks: 0, played: 0, quanta: 0,
+                          starved: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0,
+                          feed: null };
     Module['websdlAudio'] = WebSDLSound.audio;
     Module['websdlSound'] = WebSDLSound;
     return rate;
