@@ -91,6 +91,10 @@ class SeleniumEngine:
     def screenshot(self):
         return self.driver.get_screenshot_as_png()
 
+    def click(self, element_id):
+        from selenium.webdriver.common.by import By
+        self.driver.find_element(By.ID, element_id).click()
+
     def new_tab(self):
         self.game_tab = self.driver.current_window_handle
         self.driver.switch_to.new_window('tab')
@@ -347,6 +351,16 @@ class Firefox:
 
     def hold(self, keys, seconds):
         self.keys(hold_steps(keys, seconds))
+
+    def click(self, element_id):
+        x, y = self.run('const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+                        'return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];',
+                        element_id)
+        self.send('input.performActions', {'context': self.context, 'actions': [
+            {'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'}, 'actions': [
+                {'type': 'pointerMove', 'x': x, 'y': y}, {'type': 'pointerDown', 'button': 0},
+                {'type': 'pointerUp', 'button': 0}]}]})
+        self.send('input.releaseActions', {'context': self.context})
 
     def screenshot(self):
         data = self.send('browsingContext.captureScreenshot', {'context': self.context})['data']

@@ -186,11 +186,13 @@ var LibraryWebSDL = {
       self.lastRefresh = time;
       // By the clock, not the refresh's time stamp: on a busy machine this may run late,
       // and the game's schedule is by the clock too.
-      if (self.sleeper && self.sleeper.due - performance.now() < self.interval * self.early)
+      // A hidden page shows nothing, and the game stands still until it is back.
+      if (self.sleeper && !document.hidden &&
+          self.sleeper.due - performance.now() < self.interval * self.early)
         self.wake();
       WebSDL.present();
       WebSDLSound.topUp(); // one more chance to mix, should a message from the worklet wait
-      if (self.sleeper || WebSDL.dirty) self.request();
+      if ((self.sleeper || WebSDL.dirty) && !document.hidden) self.request();
     },
 
     // Sleeping the game for `ms`: SDL_Delay. A zero rest returns at once, unless the game
