@@ -46,7 +46,7 @@ bool sceneIsAsDescribed(const Scene& scene, std::string& problem) {
     const std::size_t dots = particles()->size();
     bool as = true;
     if (name == "quiet")
-        as = isPaused() && dots == 0 && effects()->empty();
+        as = isGameOver() && dots == 0 && effects()->empty();
     else if (name == "busy")
         as =
             enemies()->size() >= 15 && dots == ParticleList::kCapacity && !playerBullets()->empty();

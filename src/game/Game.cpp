@@ -27,7 +27,7 @@ SpriteList* worldEffects = nullptr; // score bubbles, power-ups, banners
 CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
-bool paused = false;              // set for good when the last life is lost
+bool gameIsOver = false; // set for good when the last life is lost: the fighting stands still
 
 constexpr int kBackgroundBitmap = 5;
 
@@ -42,17 +42,14 @@ template <typename T> void deleteMember(T*& member) {
 }
 
 // Drops every pending event; only the quit request means anything to the game, which
-// reads its buttons by polling. The platform sees each event first (pause, full screen),
-// and START with SELECT held asks to quit too. Returns false when a quit was asked for.
+// reads its buttons by polling. The platform takes its own first (pause, full screen), and
+// START with SELECT held asks to quit too. Returns false when a quit was asked for.
 bool drainEvents() {
     bool keepRunning = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (platform::nextEvent(event, platform::Phase::Play))
         if (event.type == SDL_QUIT)
             keepRunning = false;
-        else
-            platform::noticeFrameEvent(event);
-    }
     return keepRunning && !platform::quitCombinationHeld();
 }
 } // namespace
@@ -82,7 +79,7 @@ void startGame() {
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
 
     // The score is not drawn here: the first mission start does it.
-    paused = false;
+    gameIsOver = false;
 }
 
 // A fixed step: every speed, timer and timeline counts frames, so the same buttons always
@@ -99,7 +96,7 @@ bool runFrame(bool pauseBetweenReads) {
     worldClouds->updateAll();
     worldParticles->updateAll();
     worldEffects->updateAll();
-    if (!paused) { // read once: a game over inside these updates still finishes the frame
+    if (!gameIsOver) { // read once: a game over inside these updates still finishes the frame
         worldPlayerBullets->updateAll();
         worldEnemyBullets->updateAll();
         worldEnemies->updateAll();
@@ -138,7 +135,7 @@ void gameOver() {
         worldEffects->clear();
         worldEffects->add(new MissionText(MissionText::kGameOver));
     }
-    paused = true;
+    gameIsOver = true;
 }
 
 void redrawBackground() {
@@ -176,6 +173,6 @@ CloudList* clouds() {
 Level* level() {
     return worldLevel;
 }
-bool isPaused() {
-    return paused;
+bool isGameOver() {
+    return gameIsOver;
 }

@@ -33,4 +33,4 @@ EnemyList* enemies();
 SpriteList* effects();
 CloudList* clouds();
 Level* level();
-bool isPaused(); // true once the game is over
+bool isGameOver(); // true once the last life is lost

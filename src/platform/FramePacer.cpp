@@ -3,7 +3,9 @@
 namespace {
 constexpr int kFramesPerCycle = 3;
 constexpr Uint32 kFrameLengthsMs[kFramesPerCycle] = {17, 17, 16}; // 50 ms for 3 frames
-constexpr Uint32 kMinimumRestMs = 1;
+// Up to this far behind, frames run back to back until the schedule is met; further behind,
+// the lost time is let go.
+constexpr Sint32 kLongestCatchUpMs = 5 * 17;
 } // namespace
 
 Uint32 FramePacer::restAt(Uint32 now) {
@@ -13,14 +15,14 @@ Uint32 FramePacer::restAt(Uint32 now) {
     }
     const Uint32 due = frameStart + kFrameLengthsMs[frameOfCycle];
     frameOfCycle = (frameOfCycle + 1) % kFramesPerCycle;
+    frameStart = due;
     // Signed, so the schedule survives the tick counter wrapping after 49 days.
     const Sint32 left = static_cast<Sint32>(due - now);
-    if (left < static_cast<Sint32>(kMinimumRestMs)) {
-        frameStart = now + kMinimumRestMs; // late: the next frame gets a whole 1/60 s again
-        return kMinimumRestMs;
-    }
-    frameStart = due; // on time: the next frame starts when this one was due to end
-    return static_cast<Uint32>(left);
+    if (left >= 0)
+        return static_cast<Uint32>(left);
+    if (-left > kLongestCatchUpMs)
+        frameStart = now; // a long stall: a new schedule from here
+    return 0;
 }
 
 void FramePacer::restUntilNextFrame() {

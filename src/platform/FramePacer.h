@@ -1,10 +1,12 @@
 #pragma once
 #include <SDL.h>
 
-// Keeps the game at 60 frames a second on every machine: every speed, timer and timeline
-// counts frames, so the frame rate is the speed of the game. Each frame gets its 1/60 s
-// from its start; what its work leaves of that is slept away, at least 1 ms so the
-// processor always rests. A late frame is not made up for: the next one is not hurried.
+// Keeps the game at 60 frames a second of game time on every machine: every speed, timer and
+// timeline counts frames, so the frame rate is the speed of the game. Frames are due on a
+// fixed schedule (17, 17 and 16 ms, over and over); what a frame's work leaves of its time is
+// slept away. A frame that comes late is made up: the next ones start at once, without rest,
+// until the schedule is met again. A stall longer than a few frames (a debugger, a suspended
+// machine) is not raced through: the schedule starts afresh from there.
 class FramePacer {
   public:
     // How long to rest at `now` (SDL ticks, in ms) before the next frame may start.
@@ -15,7 +17,7 @@ class FramePacer {
     void restart() { scheduled = false; }
 
   private:
-    Uint32 frameStart = 0; // when the current frame started, or was due to
+    Uint32 frameStart = 0; // when the current frame was due to start
     bool scheduled = false;
-    int frameOfCycle = 0; // 60 frames in 1000 ms: 17, 17 and 16 ms, over and over
+    int frameOfCycle = 0; // 60 frames in 1000 ms: 17, 17 and 16 ms
 };

@@ -1,5 +1,6 @@
 #include "platform/GamepadLayout.h"
 
+#include "platform/SdlLayer.h"
 #include "shell/Buttons.h"
 
 #include <cstdlib>
@@ -121,28 +122,25 @@ bool isSwitchedOn(const char* name) {
     const char* value = std::getenv(name);
     return value && *value && std::strcmp(value, "0") != 0 && strcasecmp(value, "false") != 0;
 }
-
-// Only the SDL 1.2 layer over SDL 2 (library version 1.2.50 and later) has this mode; the
-// classic library ignores the variable and keeps the raw buttons.
-bool sdlPresentsGameControllers() {
-    constexpr Uint8 kFirstLayerOverSdl2 = 50;
-    return SDL_Linked_Version()->patch >= kFirstLayerOverSdl2 &&
-           isSwitchedOn("SDL12COMPAT_USE_GAME_CONTROLLERS");
-}
 } // namespace
 
-PadLayout layoutOf(SDL_Joystick* pad) {
-    if (sdlPresentsGameControllers())
+// Only the SDL 1.2 layer over SDL 2 has the standard controller mode; the classic library
+// ignores the variable and keeps the raw buttons. Without a pad, buttons keep the handheld's
+// numbers, which is what joystick events from elsewhere carry.
+PadLayout layoutFor(SDL_Joystick* pad) {
+    if (!pad)
+        return PadLayout::Console;
+    if (isLayerOverSdl2() && isSwitchedOn("SDL12COMPAT_USE_GAME_CONTROLLERS"))
         return PadLayout::StandardController;
-    if (pad && SDL_JoystickNumButtons(pad) >= kButtonCount)
+    if (SDL_JoystickNumButtons(pad) >= kButtonCount)
         return PadLayout::Console;
     return PadLayout::Generic;
 }
 
-bool isPadButtonHeld(SDL_Joystick* pad, int consoleButton) {
+bool isHeldOn(SDL_Joystick* pad, PadLayout layout, int consoleButton) {
     if (!pad)
         return false;
-    switch (layoutOf(pad)) {
+    switch (layout) {
     case PadLayout::Console:
         return isDown(pad, consoleButton);
     case PadLayout::StandardController:
@@ -153,10 +151,8 @@ bool isPadButtonHeld(SDL_Joystick* pad, int consoleButton) {
     return false;
 }
 
-int padStartButton(SDL_Joystick* pad) {
-    if (!pad)
-        return kButtonStart;
-    switch (layoutOf(pad)) {
+int startButtonOf(PadLayout layout) {
+    switch (layout) {
     case PadLayout::StandardController:
         return kControllerButtons.start;
     case PadLayout::Generic:

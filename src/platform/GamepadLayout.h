@@ -7,16 +7,17 @@
 //   controller database knows, whatever its make;
 // - any other pad: its hat (or first stick), its first two buttons to fire, and 6 and 7
 //   for SELECT and START, where pads with the common Xbox-style layout report Back and Start.
+// The platform layer decides the layout once, when joystick 0 opens (Platform.h).
 #include <SDL.h>
 
 namespace platform {
 
 enum class PadLayout { Console, StandardController, Generic };
 
-PadLayout layoutOf(SDL_Joystick* pad);
-// Whether the console button is held on the pad; false for a null pad.
-bool isPadButtonHeld(SDL_Joystick* pad, int consoleButton);
+PadLayout layoutFor(SDL_Joystick* pad);
+// Whether the console button is held on the pad in that layout; false for a null pad.
+bool isHeldOn(SDL_Joystick* pad, PadLayout layout, int consoleButton);
 // The pad's own number of the button that stands for START (it leaves the title).
-int padStartButton(SDL_Joystick* pad);
+int startButtonOf(PadLayout layout);
 
 } // namespace platform

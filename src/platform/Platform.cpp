@@ -1,10 +1,12 @@
-// The parts of the platform layer that every platform shares: pause, pacing, the full-screen
-// keys and the quit combination.
+// The parts of the platform layer that every platform shares: the one way events come in,
+// the gamepad's layout, pause, pacing and the quit combination.
 #include "platform/Platform.h"
 
 #include "platform/FramePacer.h"
+#include "platform/GamepadLayout.h"
 #include "platform/PauseControl.h"
 #include "platform/PauseSign.h"
+#include "platform/WindowKeys.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 
@@ -12,38 +14,61 @@ namespace platform {
 namespace {
 FramePacer pacer;
 PauseControl pause;
+SDL_Joystick* gamepad = nullptr;
+PadLayout gamepadLayout = PadLayout::Console;
 
 constexpr Uint32 kIdleRestMs = 10; // well inside one frame
 
-// F11, or Alt+Enter as on most desktop games.
-bool isFullscreenKey(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN)
-        return false;
-    const SDL_keysym& key = event.key.keysym;
-    return key.sym == SDLK_F11 ||
-           ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+// The window was uncovered, or shown again after being minimised: what it showed is lost,
+// while the screen surface still holds the whole picture (the title, the game, the pause sign).
+bool isWindowShownAgain(const SDL_Event& event) {
+    return event.type == SDL_VIDEOEXPOSE ||
+           (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPACTIVE) &&
+            event.active.gain);
 }
 
-bool noticeWindowEvent(const SDL_Event& event) {
+// True when the event was the platform's own.
+bool takeEvent(const SDL_Event& event, Phase phase) {
     if (isFullscreenKey(event)) {
         toggleFullscreen(getDisplay());
         return true;
     }
-    // Focus changes count on the title too, so a game started later knows the window's state.
-    return event.type == SDL_ACTIVEEVENT && pause.notice(event);
+    if (isWindowShownAgain(event))
+        SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
+    if (event.type == SDL_VIDEOEXPOSE || isKeyOfTheWindowManager(event))
+        return true;
+    // Focus changes count on the title too, so a game started later knows the window's state;
+    // a pause key on the title is any key, and starts the game.
+    if (event.type == SDL_ACTIVEEVENT) {
+        pause.notice(event);
+        return true;
+    }
+    return phase == Phase::Play && pause.notice(event);
 }
 } // namespace
 
-bool noticeTitleEvent(const SDL_Event& event) {
-    return noticeWindowEvent(event);
+void openGamepad(SDL_Joystick* pad) {
+    gamepad = pad;
+    gamepadLayout = layoutFor(pad);
 }
 
-bool noticeFrameEvent(const SDL_Event& event) {
-    return noticeWindowEvent(event) || pause.notice(event);
+bool isPadButtonHeld(int consoleButton) {
+    return isHeldOn(gamepad, gamepadLayout, consoleButton);
+}
+
+bool isStartButtonPress(const SDL_Event& event) {
+    return event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == startButtonOf(gamepadLayout);
 }
 
 bool quitCombinationHeld() {
     return isButtonHeld(kButtonStart) && isButtonHeld(kButtonSelect);
+}
+
+bool nextEvent(SDL_Event& event, Phase phase) {
+    while (SDL_PollEvent(&event))
+        if (!takeEvent(event, phase))
+            return true;
+    return false;
 }
 
 void restWhileIdle() {
@@ -60,11 +85,9 @@ bool holdWhilePaused() {
     drawPauseSign(getDisplay());
     while (pause.isPaused()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (nextEvent(event, Phase::Play))
             if (event.type == SDL_QUIT)
                 return false;
-            noticeFrameEvent(event);
-        }
         if (quitCombinationHeld())
             return false;
         restWhileIdle();

@@ -75,8 +75,9 @@ bool hasSeeThroughPixels(SDL_Surface* picture) {
     return false;
 }
 
-// The file as SDL reads it, or null after one line on stderr saying why it cannot be used.
-SDL_Surface* readPicture(const char* path) {
+} // namespace
+
+SDL_Surface* readPicture(const char* path, PictureWarnings warnings) {
     if (isMissing(path)) {
         reportMissing(path);
         return nullptr;
@@ -92,14 +93,13 @@ SDL_Surface* readPicture(const char* path) {
         SDL_FreeSurface(loaded);
         return nullptr;
     }
-    if (hasSeeThroughPixels(loaded))
+    if (warnings == PictureWarnings::Say && hasSeeThroughPixels(loaded))
         warnAboutSeeThroughPixels(path);
     return loaded;
 }
-} // namespace
 
 bool loadBitmap(int index, const char* path, bool keyed) {
-    SDL_Surface* loaded = readPicture(path);
+    SDL_Surface* loaded = readPicture(path, PictureWarnings::Say);
     if (!loaded)
         return false;
     SDL_PixelFormat* format = getDisplay()->format;

@@ -17,6 +17,10 @@ extern const BitmapFile kBitmapFiles[kBitmapCount];
 // side), when a picture cannot be loaded. A picture with see-through alpha pixels loads, with one
 // line of warning: the game's transparency is magenta.
 bool loadBitmaps();
+// One picture file as SDL reads it, after the same checks: null, after the line on stderr,
+// when it cannot be used. Quiet leaves the warning about see-through pixels to the bank.
+enum class PictureWarnings { Say, Quiet };
+SDL_Surface* readPicture(const char* path, PictureWarnings warnings);
 bool loadBitmap(int index, const char* path, bool keyed);
 SDL_Surface* surfaceOf(int index);
 // Replaces the current tint by colour (a display pixel value) in every picture.

@@ -3,12 +3,11 @@
 //
 // Keyboard: arrows are the d-pad (two arrows hold both directions, like a diagonal),
 // Space, Left Ctrl or Z fire, Enter is START, + and - (main row or keypad) set the volume.
-// Joystick 0 is read through its layout (platform/GamepadLayout.h): the handheld's own
+// Joystick 0 is read through the layout the platform chose for it: the handheld's own
 // buttons by number, any other pad by what its buttons and sticks are.
 #include "shell/Buttons.h"
 
-#include "platform/GamepadLayout.h"
-#include "shell/Screen.h"
+#include "platform/Platform.h"
 
 #include <SDL.h>
 #include <initializer_list>
@@ -52,7 +51,7 @@ bool isKeyboardHeld(int button) {
 bool isButtonHeld(int button) {
     if (source)
         return source->isHeld(button);
-    return isKeyboardHeld(button) || platform::isPadButtonHeld(getJoystick(), button);
+    return isKeyboardHeld(button) || platform::isPadButtonHeld(button);
 }
 
 void setButtonSource(const ButtonSource* newSource) {

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 // Valid from initScreen() until exitToMenu(); every drawing goes to this one surface.
@@ -14,8 +13,6 @@ SDL_Surface* display = nullptr;
 SDL_Joystick* joystick = nullptr;
 
 constexpr Uint32 kSubsystems = SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
-constexpr const char* kMenuFolder = "/usr/gp2x";
-constexpr const char* kMenuProgram = "/usr/gp2x/gp2xmenu";
 
 bool isOutside(const SDL_Surface* surface, int x, int y) {
     return x < 0 || y < 0 || x >= surface->w || y >= surface->h;
@@ -38,6 +35,7 @@ bool initScreen() {
     }
     SDL_ShowCursor(SDL_DISABLE);
     joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+    platform::openGamepad(joystick);
     if (!platform::prepareWindow()) {
         SDL_Quit();
         return false;
@@ -70,10 +68,7 @@ void exitToMenu() {
     display = nullptr;
     joystick = nullptr;
     SDL_Quit();
-    // On the console the menu program takes over this process, started in its own folder.
-    // Elsewhere neither exists: execl returns and so do we, and nothing is left to undo.
-    [[maybe_unused]] const int moved = chdir(kMenuFolder);
-    execl(kMenuProgram, kMenuProgram, static_cast<char*>(nullptr));
+    platform::leaveToMenu();
 }
 
 void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {

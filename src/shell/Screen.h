@@ -12,8 +12,8 @@ constexpr int kScreenDepth = 16;
 bool initScreen();
 SDL_Surface* getDisplay();
 SDL_Joystick* getJoystick(); // may be null: no joystick plugged in
-// Frees the display, shuts SDL down and hands over to the console's menu program; returns
-// only when that program cannot be started.
+// Frees the display, shuts SDL down and leaves the way the platform leaves: on the console its
+// menu program takes over the process; everywhere else this returns and the run ends.
 void exitToMenu();
 
 void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel);

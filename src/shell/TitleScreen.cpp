@@ -1,7 +1,6 @@
 // The title picture, and the wait for the player to press something.
 #include "shell/TitleScreen.h"
 
-#include "platform/GamepadLayout.h"
 #include "platform/Platform.h"
 #include "shell/Screen.h"
 #include "sprites/GameSprite.h"
@@ -12,12 +11,10 @@
 namespace {
 constexpr int kTitleBitmap = 60;
 
-// Any key, or the START button of joystick 0's layout (the handheld's button 8), pressed on
-// any joystick.
+// Any key the platform left to the game, or the START button of joystick 0's layout (the
+// handheld's button 8), pressed on any joystick.
 bool isStartInput(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN ||
-           (event.type == SDL_JOYBUTTONDOWN &&
-            event.jbutton.button == platform::padStartButton(getJoystick()));
+    return event.type == SDL_KEYDOWN || platform::isStartButtonPress(event);
 }
 } // namespace
 
@@ -39,21 +36,20 @@ void showTitle() {
 // key) is drained too, so the game begins with an empty queue. A quit request wins over a
 // start: a window that is closed, or a session ending, must not start a game.
 bool waitForStart() {
-    SDL_Event event;
     bool started = false;
     bool quit = false;
     for (;;) {
-        if (SDL_PollEvent(&event)) {
+        SDL_Event event;
+        while (platform::nextEvent(event, platform::Phase::Title)) {
             if (event.type == SDL_QUIT)
                 quit = true;
-            else if (!platform::noticeTitleEvent(event) && isStartInput(event))
+            else if (isStartInput(event))
                 started = true;
-        } else if (quit || platform::quitCombinationHeld()) {
-            return false;
-        } else if (started) {
-            return true;
-        } else {
-            platform::restWhileIdle();
         }
+        if (quit || platform::quitCombinationHeld())
+            return false;
+        if (started)
+            return true;
+        platform::restWhileIdle();
     }
 }

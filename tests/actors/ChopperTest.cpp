@@ -201,7 +201,7 @@ TEST_F(ChopperTest, LosingTheLastLifeEndsTheGameWithTheGameOverBanner) {
         chopper().hit();
         EXPECT_EQ(chopper().getLives(), livesLeft);
         EXPECT_EQ(chopper().getRespawnCountdown(), 240);
-        EXPECT_EQ(isPaused(), over);
+        EXPECT_EQ(isGameOver(), over);
     }
     ASSERT_EQ(effects()->size(), 1u);
     auto* banner = dynamic_cast<MissionText*>(effects()->at(0));
@@ -224,7 +224,7 @@ TEST_F(ChopperTest, ShotAndRammedInOneFrameLosesTwoLivesAndDestroysTheEnemy) {
     EXPECT_EQ(chopper().getLives(), 1);
     EXPECT_TRUE(enemy->isFinished());
     EXPECT_EQ(getScore(), 100u);
-    EXPECT_FALSE(isPaused());
+    EXPECT_FALSE(isGameOver());
     // Three bursts: the enemy's and the helicopter's twice, capped by the 200-dot pool.
     EXPECT_EQ(particles()->size(), 200u);
     // Each hit bangs; the bullet and the ramming each clank.

@@ -180,7 +180,7 @@ TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
 TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
     int hits = 0;
     int32_t livesBefore = player()->getLives();
-    for (int frame = 0; frame < 3000 && !isPaused(); ++frame) {
+    for (int frame = 0; frame < 3000 && !isGameOver(); ++frame) {
         const bool exposed = player()->getShieldTimer() == 0 &&
                              player()->getRespawnCountdown() == 0 && player()->getLives() > 0;
         if (exposed && livesBefore == player()->getLives()) {
@@ -197,7 +197,7 @@ TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
     }
     if (player()->getLives() < livesBefore)
         ++hits;
-    ASSERT_TRUE(isPaused());
+    ASSERT_TRUE(isGameOver());
     EXPECT_EQ(hits, 3);
     EXPECT_EQ(player()->getLives(), 0);
     EXPECT_EQ(getScore(), 300u) << "each rammed rocket counts as shot down";
@@ -266,7 +266,7 @@ TEST_F(GameRun, StartAndSelectHeldTogetherEndTheLoopInPlayAndAfterGameOver) {
     buttons.press(kButtonStart);
     const uint32_t frameBefore = level()->getFrameCounter();
     runFrames();
-    EXPECT_TRUE(isPaused());
+    EXPECT_TRUE(isGameOver());
     EXPECT_EQ(level()->getFrameCounter(), frameBefore) << "the fighting stood still";
 }
 

@@ -38,9 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
         Schedule{
             "QuickFramesMakeSixtyASecond", {0, 5, 5, 5, 5, 5, 5}, {17, 12, 11, 12, 12, 11, 12}},
         Schedule{"NoWorkAtAll", {0, 0, 0, 0}, {17, 17, 16, 17}},
-        // A frame that takes 40 ms rests 1 ms; the next is not hurried to catch up.
-        Schedule{"ALateFrameIsNotMadeUpFor", {0, 5, 40, 5, 5}, {17, 12, 1, 12, 12}},
-        Schedule{"AFrameThatEndsJustInTimeStillRests", {0, 17, 17}, {17, 1, 1}}),
+        // A frame that takes 40 ms ends 24 ms late: the next frames run at once until the
+        // schedule is met again (frames due at 17, 34, 50, 67, 84 and 100 ms).
+        Schedule{"ALateFrameIsMadeUp", {0, 5, 40, 5, 5, 5}, {17, 12, 0, 0, 0, 11}},
+        Schedule{"AFrameThatEndsJustInTimeRunsTheNextAtOnce", {0, 17, 17}, {17, 0, 0}},
+        // A machine that is slow for a while runs flat out and then keeps the schedule.
+        Schedule{"ASlowStretchIsMadeUp", {0, 25, 25, 5, 5, 5, 5}, {17, 0, 0, 0, 7, 11, 12}},
+        // 200 ms stalled (a debugger, a suspended machine): not raced through, a new schedule.
+        Schedule{"ALongStallStartsANewSchedule", {0, 200, 5, 5}, {17, 0, 11, 12}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // After a restart (the game was paused), the schedule begins again from the next frame.

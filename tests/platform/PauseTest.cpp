@@ -121,7 +121,9 @@ TEST_F(PausedGame, RunsNoFrameWhilePausedAndLeavesOnAQuitRequest) {
     SDL_RemoveTimer(timer);
     // Leave the game unpaused for whatever runs next in this process.
     SDL_Event resume = keyDown(SDLK_p);
-    platform::noticeFrameEvent(resume);
+    SDL_PushEvent(&resume);
+    while (platform::nextEvent(resume, platform::Phase::Play)) {
+    }
 }
 
 TEST_F(PausedGame, ResumesWhereItStoodOnTheSecondP) {

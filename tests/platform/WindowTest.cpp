@@ -58,11 +58,14 @@ TEST(Fullscreen, F11AndAltEnterToggleItBothWaysAndOtherKeysDoNot) {
         {"F10", keyDown(SDLK_F10), false},
     };
     for (const FullscreenKey& key : keys) {
-        for (bool onTheTitle : {true, false}) {
+        for (platform::Phase phase : {platform::Phase::Title, platform::Phase::Play}) {
             const bool before = isFullscreen();
-            const bool used = onTheTitle ? platform::noticeTitleEvent(key.event)
-                                         : platform::noticeFrameEvent(key.event);
-            EXPECT_EQ(used, key.toggles) << key.name;
+            SDL_Event event = key.event;
+            SDL_PushEvent(&event);
+            bool reachedTheGame = false; // switching itself may queue window events
+            while (platform::nextEvent(event, phase))
+                reachedTheGame |= event.type == SDL_KEYDOWN;
+            EXPECT_EQ(reachedTheGame, !key.toggles) << key.name;
             EXPECT_EQ(isFullscreen(), key.toggles ? !before : before) << key.name;
         }
         EXPECT_FALSE(isFullscreen()) << key.name << " twice leaves the window as it was";

@@ -1,3 +1,4 @@
+#include "platform/SdlLayer.h"
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 
@@ -161,9 +162,8 @@ TEST_P(PictureFiles, LoadOrAreRefusedWithOneLineNamingTheFullPathAndWhatToDo) {
     const PictureFile& file = GetParam();
     // The classic SDL 1.2 library writes and reads BMP files without their alpha channel, so
     // there it has no see-through pixels to warn about.
-    constexpr Uint8 kFirstLayerOverSdl2 = 50;
     if (std::string(file.name).find("SeeThroughAlpha") != std::string::npos &&
-        SDL_Linked_Version()->patch < kFirstLayerOverSdl2)
+        !isLayerOverSdl2())
         GTEST_SKIP() << "the classic library reads no alpha channel from BMP files";
     loadTestBitmaps();
     BankSlotGuard slot(kSlot);

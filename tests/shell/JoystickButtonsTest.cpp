@@ -1,11 +1,13 @@
 // Joystick 0 as the game reads it, on a virtual joystick of the SDL underneath: every case
 // needs a process where that joystick exists before the screen is opened, so each runs in
 // a child of its own (a gtest death test re-runs just that case).
-#include "platform/GamepadLayout.h"
+#include "platform/Platform.h"
+#include "platform/SdlLayer.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 
 #include "HeldButtonsProbe.h"
+#include "TestEvents.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -92,9 +94,8 @@ std::string describe(const std::set<int>& buttons) {
         std::exit(2);
     }
     int wrong = 0;
-    if (platform::padStartButton(getJoystick()) != device.startButton) {
-        std::fprintf(stderr, "the title starts on button %d, expected %d\n",
-                     platform::padStartButton(getJoystick()), device.startButton);
+    if (!platform::isStartButtonPress(joyButton(SDL_JOYBUTTONDOWN, device.startButton))) {
+        std::fprintf(stderr, "the title does not start on button %d\n", device.startButton);
         ++wrong;
     }
     for (const Probe& probe : device.probes) {
@@ -124,8 +125,7 @@ class JoystickButtons : public ::testing::TestWithParam<Device> {};
 TEST_P(JoystickButtons, StandForTheConsoleButtons) {
     // Virtual joysticks come from the SDL 2 underneath the 1.2 layer; the classic library
     // has none to make.
-    constexpr Uint8 kFirstLayerOverSdl2 = 50;
-    if (SDL_Linked_Version()->patch < kFirstLayerOverSdl2)
+    if (!isLayerOverSdl2())
         GTEST_SKIP() << "the classic SDL 1.2 library makes no virtual joysticks";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(

@@ -1,6 +1,8 @@
 // The whole program as a player runs it: a separate process, real files, real exit status.
 #include "ChildProcess.h"
 
+#include "platform/SdlLayer.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -63,9 +65,7 @@ TEST_P(StartupFailures, EndTheProgramWithOneClearLineAndAFailureStatus) {
     const StartupFailure& failure = GetParam();
     // Without a display the classic SDL 1.2 library falls back to drawing text art in the
     // terminal, which a player does see; only the layer over SDL 2 has invisible drivers.
-    constexpr Uint8 kFirstLayerOverSdl2 = 50;
-    if (std::string(failure.name) == "NoDisplay" &&
-        SDL_Linked_Version()->patch < kFirstLayerOverSdl2)
+    if (std::string(failure.name) == "NoDisplay" && !isLayerOverSdl2())
         GTEST_SKIP() << "the classic library shows the game as text art instead";
     const std::string folder = failure.fromEmptyFolder ? makeEmptyFolder() : buildTree();
     ASSERT_FALSE(folder.empty());
@@ -138,26 +138,53 @@ std::vector<std::string> collapsed(const std::vector<std::string>& lines) {
     return steps;
 }
 
-TEST(Lifecycle, AWholeRunFreesPicturesThenSoundsThenShutsSdlDownAndHandsOverToTheMenu) {
+// Every build shuts down in the same order; only the console's then hands the machine back to
+// its menu program (which the recorder stands in for), started in the menu's own folder.
+const std::vector<std::string> kShutdown = {"free surface", "free sound", "close mixer",
+                                            "free display", "shut down SDL"};
+const std::vector<std::string> kBackToTheMenu = {"chdir /usr/gp2x",
+                                                 "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu"};
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::vector<std::string>>& more) {
+    for (const std::vector<std::string>& part : more)
+        first.insert(first.end(), part.begin(), part.end());
+    return first;
+}
+
+struct Build {
+    const char* name;
+    const char* binary;
+    std::vector<std::string> leaving; // what follows the shutdown
+};
+void PrintTo(const Build& build, std::ostream* out) {
+    *out << build.name;
+}
+
+class WholeRun : public ::testing::TestWithParam<Build> {};
+
+TEST_P(WholeRun, FreesPicturesThenSoundsThenShutsSdlDownAndLeavesThePlatformsWay) {
     const std::string record = makeEmptyFolder() + "/calls.txt";
     Environment environment = kHeadless;
     environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
     environment.push_back({"ROTORSTORM_RECORD", record});
 
-    const ChildResult run = runChild(ROTORSTORM_BINARY, buildTree(), environment, kTimeoutSeconds);
+    const ChildResult run = runChild(GetParam().binary, buildTree(), environment, kTimeoutSeconds);
 
     ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
     EXPECT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> calls = withoutWindowLine(readLines(record));
-    const std::vector<std::string> expected = {
-        "title key",     "quit request",
-        "free surface", // the world's leftovers, if any, and then the whole bank
-        "free sound",    "close mixer",     "free display",
-        "shut down SDL", "chdir /usr/gp2x", "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu"};
-    EXPECT_EQ(collapsed(calls), expected);
+    // The world's leftovers, if any, and then the whole bank, are the first surfaces freed.
+    EXPECT_EQ(collapsed(calls),
+              joined({"title key", "quit request"}, {kShutdown, GetParam().leaving}));
     EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), kBitmapCount);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "free sound"), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, WholeRun,
+                         ::testing::Values(Build{"Desktop", ROTORSTORM_BINARY, {}},
+                                           Build{"Console", CONSOLE_BINARY, kBackToTheMenu}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 bool fileHasLine(const std::string& path, const std::string& wanted) {
     const std::vector<std::string> lines = readLines(path);
@@ -184,12 +211,8 @@ TEST_P(QuitOnTheTitle, EndsTheRunInOrderWithinASecond) {
 
     ASSERT_TRUE(run.exited) << "still running a second later, or crashed; " << run.errors;
     EXPECT_EQ(run.status, 0) << run.errors;
-    const std::vector<std::string> expected = {
-        "title waiting",   "free surface",
-        "free sound",      "close mixer",
-        "free display",    "shut down SDL",
-        "chdir /usr/gp2x", "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu"};
-    EXPECT_EQ(collapsed(withoutWindowLine(readLines(record))), expected);
+    EXPECT_EQ(collapsed(withoutWindowLine(readLines(record))),
+              joined({"title waiting"}, {kShutdown}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitOnTheTitle, ::testing::Values(SIGTERM, SIGINT),
@@ -247,7 +270,7 @@ TEST_F(InstalledGame, LauncherPlaysFromAnyFolderWithSharpPixelsUnlessThePlayerCh
                                       line.substr(line.size() - 8) == " nearest";
                            }),
               byDefault.end());
-    EXPECT_EQ(byDefault.back(), "execl /usr/gp2x/gp2xmenu /usr/gp2x/gp2xmenu");
+    EXPECT_EQ(byDefault.back(), "shut down SDL") << "a desktop has no menu to go back to";
 
     const std::vector<std::string> chosen =
         play({{"SDL12COMPAT_WINDOW_SCALING", "2"}, {"SDL12COMPAT_SCALE_METHOD", "linear"}});

@@ -45,7 +45,7 @@ void GameEvents::observe(int64_t frame, std::vector<std::string>& lines) {
         lives = player()->getLives();
         lines.push_back(at + "lives " + std::to_string(lives));
     }
-    if (isPaused() && !over) {
+    if (isGameOver() && !over) {
         over = true;
         lines.push_back(at + "game over");
     }
@@ -64,7 +64,7 @@ void GameEvents::observePowerups(const std::string& at, std::vector<std::string>
         now[effect] = {effect->getX(), effect->getY(), effect->getWidth(), effect->getHeight()};
     }
     for (const auto& [sprite, seen] : powerups)
-        if (now.find(sprite) == now.end() && !isPaused())
+        if (now.find(sprite) == now.end() && !isGameOver())
             lines.push_back(at + (seen.y + seen.height < kScreenHeight ? "power-up picked up"
                                                                        : "power-up falls away"));
     powerups = now;

@@ -90,5 +90,5 @@ std::string HeadlessGame::summary() const {
            " mission=" + std::to_string(level()->getMission()) +
            " score=" + std::to_string(getScore()) +
            " lives=" + std::to_string(player()->getLives()) +
-           " gameover=" + (isPaused() ? "yes" : "no");
+           " gameover=" + (isGameOver() ? "yes" : "no");
 }

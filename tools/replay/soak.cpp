@@ -74,7 +74,7 @@ bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget,
         game.runFrame(piloted && frameInGame < kPilotedFrames ? pilot.choose() : player.next());
         ++frameInGame;
         ++totals.frames;
-        if (isPaused())
+        if (isGameOver())
             ++framesAfterGameOver;
         if (level()->getMission() != mission) {
             mission = level()->getMission();

@@ -3,6 +3,7 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include "platform/Platform.h"
+#include "platform/SdlLayer.h"
 
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kCaption = "Rotorstorm";
 constexpr int kIconBitmap = 0; // the player's helicopter
 constexpr Uint8 kKeyRed = 255, kKeyGreen = 0, kKeyBlue = 255;
+// Window managers show icons at 16 to 64 pixels; X refuses one that is megabytes large.
+constexpr int kLargestIconSide = 256;
 
 // Room left on the desktop for the window's frame and the desktop's own panels.
 constexpr int kFrameRoomAcross = 16, kFrameRoomAlong = 64;
@@ -38,13 +41,19 @@ bool hasNoDisplay() {
     return invisible && !isSet("SDL_VIDEODRIVER");
 }
 
-void setIcon() {
-    SDL_Surface* icon = SDL_LoadBMP(kBitmapFiles[kIconBitmap].path);
+// The icon passes the checks of every other picture: a picture the game cannot use stops it
+// here, with the same one line. One too large for an icon leaves the window the desktop's.
+bool setIcon() {
+    SDL_Surface* icon = readPicture(kBitmapFiles[kIconBitmap].path, PictureWarnings::Quiet);
     if (!icon)
-        return; // the picture bank says what is missing, right after
-    SDL_SetColorKey(icon, SDL_SRCCOLORKEY, SDL_MapRGB(icon->format, kKeyRed, kKeyGreen, kKeyBlue));
-    SDL_WM_SetIcon(icon, nullptr);
+        return false;
+    if (icon->w <= kLargestIconSide && icon->h <= kLargestIconSide) {
+        SDL_SetColorKey(icon, SDL_SRCCOLORKEY,
+                        SDL_MapRGB(icon->format, kKeyRed, kKeyGreen, kKeyBlue));
+        SDL_WM_SetIcon(icon, nullptr);
+    }
     SDL_FreeSurface(icon);
+    return true;
 }
 
 // The SDL 1.2 layer over SDL 2 scales the window by this variable; the classic library
@@ -81,21 +90,29 @@ bool prepareWindow() {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return true;
     SDL_WM_SetCaption(kCaption, kCaption);
-    setIcon();
+    if (!setIcon())
+        return false;
     chooseWindowScale();
     return true;
 }
 
 void openWindow(SDL_Surface* screen) {
+    keepWholeMultiples();
     const char* fullscreen = std::getenv("ROTORSTORM_FULLSCREEN");
     if (fullscreen && std::strcmp(fullscreen, "1") == 0)
         toggleFullscreen(screen);
 }
 
+// Full screen keeps the picture's shape, centred, and every game pixel the same size: the
+// largest whole multiple of the screen that fits the display.
 void toggleFullscreen(SDL_Surface* screen) {
     SDL_WM_ToggleFullScreen(screen);
+    keepWholeMultiples();
     SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
 }
+
+// A desktop has no menu program to hand the machine to: main returns and the run ends.
+void leaveToMenu() {}
 
 } // namespace platform
 

@@ -20,4 +20,7 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_WM_ToggleFullScreen(screen);
 }
 
+// The page stays when the game ends: there is no menu to go back to.
+void leaveToMenu() {}
+
 } // namespace platform

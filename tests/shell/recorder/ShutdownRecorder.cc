@@ -3,8 +3,8 @@
 // call it sees, in order, to the file named by ROTORSTORM_RECORD, one per line. With
 // ROTORSTORM_RECORD_STAY_ON_TITLE set it presses nothing: it notes "title waiting" and
 // records the shutdown that whatever the test sends (a signal) brings about. It also
-// stands in for the console's menu program, so the run ends the way it ends everywhere
-// but on the console: execl fails and main returns.
+// stands in for the console's menu program: the console build's execl is noted and fails,
+// so that run ends as it does on a console without its menu.
 #include <SDL.h>
 #include <SDL_mixer.h>
 

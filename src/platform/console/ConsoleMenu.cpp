@@ -1,0 +1,19 @@
+// On the console the game is one program of its menu: when a run ends, the menu takes over
+// this process again, started in its own folder.
+#include "platform/Platform.h"
+
+#include <unistd.h>
+
+namespace platform {
+namespace {
+constexpr const char* kMenuFolder = "/usr/gp2x";
+constexpr const char* kMenuProgram = "/usr/gp2x/gp2xmenu";
+} // namespace
+
+// When the menu cannot be started, execl returns and so do we: the run ends with status 0.
+void leaveToMenu() {
+    [[maybe_unused]] const int moved = chdir(kMenuFolder);
+    execl(kMenuProgram, kMenuProgram, static_cast<char*>(nullptr));
+}
+
+} // namespace platform

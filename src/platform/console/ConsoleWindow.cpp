@@ -1,0 +1,17 @@
+// The handheld console the game was made for: its SDL draws straight onto the 320 x 240
+// screen, with no window to name, size or switch to full screen.
+#include "platform/Platform.h"
+
+namespace platform {
+
+void setUpVideoDefaults() {}
+
+bool prepareWindow() {
+    return true;
+}
+
+void openWindow(SDL_Surface*) {}
+
+void toggleFullscreen(SDL_Surface*) {}
+
+} // namespace platform
