@@ -9,9 +9,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/web-common.sh"
 
 "$ROOT/scripts/web-build.sh"
 # Debian's browsers and drivers; nothing downloads a browser. Chromium through its driver
-# and Selenium; Firefox through its own remote protocol; WebKitGTK's MiniBrowser through
+# and Selenium; Firefox through its own remote protocol, playing its sound to a silent
+# PulseAudio sink; WebKitGTK's MiniBrowser through
 # WebKitWebDriver, on a virtual display (Xvfb).
-PACKAGES=(chromium chromium-driver python3-selenium python3-pil firefox-esr webkit2gtk-driver xvfb)
+PACKAGES=(chromium chromium-driver python3-selenium python3-pil firefox-esr pulseaudio webkit2gtk-driver xvfb)
 install_missing_packages
 
 cd "$ROOT/tests/web"

@@ -66,6 +66,9 @@ def wait_for_port(port, seconds):
 
 class SeleniumEngine:
     """What Chromium and WebKitGTK share: WebDriver classic through Selenium."""
+    # Whether a key pressed by one call to keys() stays down until another lets it go.
+    keys_stay_down = True
+    can_hide_page = True
 
     def open(self, url):
         self.driver.get(url)
@@ -150,6 +153,10 @@ class WebKitGTK(SeleniumEngine):
     """WebKitGTK's MiniBrowser, driven by WebKitWebDriver, on a display of its own (Xvfb)."""
     name = 'WebKitGTK'
     BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+    keys_stay_down = False  # its driver lets every key go at the end of each call
+    # A second window (its driver's "new tab") leaves the first in view, and with no
+    # window manager on the virtual display nothing can hide or minimise it.
+    can_hide_page = False
 
     def __init__(self):
         from selenium import webdriver
@@ -159,6 +166,9 @@ class WebKitGTK(SeleniumEngine):
                                      stderr=subprocess.DEVNULL)
         display = self.xvfb.stdout.readline().decode().strip()
         os.environ['DISPLAY'] = ':' + display
+        # No GPU under Xvfb: without accelerated compositing the page is painted directly,
+        # several times faster.
+        os.environ['WEBKIT_DISABLE_COMPOSITING_MODE'] = '1'
         options = Options()
         options.binary_location = self.BROWSER
         options.add_argument('--automation')
@@ -168,11 +178,14 @@ class WebKitGTK(SeleniumEngine):
 
     def set_viewport(self, width, height, ratio=1):
         # The window's frame and toolbars are whatever is outside the viewport.
-        self.driver.set_window_rect(0, 0, width + 200, height + 300)
-        inner = self.run('return [innerWidth, innerHeight]')
-        outer = self.driver.get_window_rect()
-        self.driver.set_window_rect(0, 0, outer['width'] - inner[0] + width,
-                                    outer['height'] - inner[1] + height)
+        for _ in range(5):
+            inner = self.run('return [innerWidth, innerHeight]')
+            if inner == [width, height]:
+                return
+            outer = self.driver.get_window_rect()
+            self.driver.set_window_rect(0, 0, outer['width'] - inner[0] + width,
+                                        outer['height'] - inner[1] + height)
+            time.sleep(0.3)
 
     def problems(self):
         return page_problems(self)
@@ -277,11 +290,38 @@ class WebSocket:
             self.sock.close()
 
 
+class SoundServer:
+    """A PulseAudio server of its own with a silent sink: Firefox's sound needs a sound
+    server to play to, which a machine without speakers (CI) does not have."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix='rotorstorm-pulse-')
+        self.socket = os.path.join(self.folder, 'native')
+        env = dict(os.environ, HOME=self.folder, PULSE_RUNTIME_PATH=os.path.join(self.folder, 'run'),
+                   PULSE_STATE_PATH=os.path.join(self.folder, 'state'))
+        self.process = subprocess.Popen(
+            ['pulseaudio', '--daemonize=no', '--exit-idle-time=-1', '--disallow-exit', '-n',
+             '--load=module-null-sink sink_name=silent',
+             '--load=module-native-protocol-unix auth-anonymous=1 socket=' + self.socket],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.time() + 20
+        while not os.path.exists(self.socket) and time.time() < end:
+            time.sleep(0.1)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class Firefox:
     """Debian's firefox-esr, headless, through WebDriver BiDi on its remote port."""
     name = 'Firefox'
+    keys_stay_down = True
+    can_hide_page = True
 
     def __init__(self):
+        self.sound = SoundServer()
         self.profile = tempfile.mkdtemp(prefix='rotorstorm-firefox-')
         with open(os.path.join(self.profile, 'user.js'), 'w') as prefs:
             for name, value in [
@@ -304,7 +344,8 @@ class Firefox:
         self.process = subprocess.Popen(
             ['firefox-esr', '--headless', '--no-remote', '--profile', self.profile,
              '--remote-debugging-port', str(self.port), '--remote-allow-hosts', 'localhost',
-             'about:blank'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             'about:blank'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            env=dict(os.environ, PULSE_SERVER='unix:' + self.sound.socket))
         if not wait_for_port(self.port, 60):
             raise RuntimeError('Firefox did not open its remote port')
         self._connect()
@@ -347,7 +388,6 @@ class Firefox:
     def keys(self, steps):
         self.send('input.performActions', {'context': self.context, 'actions': [
             {'type': 'key', 'id': 'keyboard', 'actions': key_actions(steps)}]})
-        self.send('input.releaseActions', {'context': self.context})
 
     def hold(self, keys, seconds):
         self.keys(hold_steps(keys, seconds))
@@ -399,6 +439,7 @@ class Firefox:
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
+        self.sound.stop()
 
 
 ENGINES = {'chromium': Chromium, 'firefox': Firefox, 'webkitgtk': WebKitGTK}

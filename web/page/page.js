@@ -19,15 +19,20 @@
   const soundHint = document.getElementById('sound-hint');
   const touchScreen = matchMedia('(pointer: coarse)').matches || 'ontouchstart' in window;
 
+  let soundState = 'off';
+  let muted = false;
+
   // What the tests and a curious player can read: when the title was first drawn, how many
   // frames the game has drawn (each frame redraws the whole height of the playfield), how
-  // many it had when the page was last hidden, the game's scale in screen pixels, and
-  // whether the page is kept for offline play.
+  // many it had when the page was last hidden and shown again, the game's scale in screen
+  // pixels, and whether the page is kept for offline play.
   const stats = (window.rotorstorm = {
-    firstFrameMs: null, frames: 0, framesWhenHidden: null, scale: null, offline: false,
+    firstFrameMs: null, frames: 0, framesWhenHidden: null, framesWhenShown: null, scale: null,
+    offline: false,
   });
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) stats.framesWhenHidden = stats.frames;
+    else stats.framesWhenShown = stats.frames;
   });
 
   const press = (code, down) => Module.websdlKey && Module.websdlKey(code, down);
@@ -61,7 +66,10 @@
       if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now();
       if (height === canvas.height) stats.frames++;
     },
-    onSoundState: showSound,
+    onSoundState: (state) => {
+      soundState = state;
+      showSound();
+    },
     onExit: () => showVeil('Thanks for playing!', true),
     onAbort: (what) => showVeil('Sorry, the game stopped (' + what + ').', true),
   };
@@ -72,6 +80,18 @@
   // controls) fit the window without scrolling. Only a window too small for even one screen
   // pixel per game pixel gets a fractional fit.
   function fitGame() {
+    fitScale();
+    // The layout may leave the game at a fraction of a screen pixel (text lines and centring
+    // do), where some browsers would blur it: it moves to the next whole one.
+    canvas.style.left = canvas.style.top = '';
+    const ratio = window.devicePixelRatio || 1;
+    const box = canvas.getBoundingClientRect();
+    const nudge = (at) => (Math.ceil(at * ratio - 0.001) - at * ratio) / ratio;
+    canvas.style.left = nudge(box.left) + 'px';
+    canvas.style.top = nudge(box.top + scrollY) + 'px';
+  }
+
+  function fitScale() {
     const ratio = window.devicePixelRatio || 1;
     const setWidth = (width) => {
       canvas.style.width = width + 'px';
@@ -121,9 +141,19 @@
     canvas.focus();
     tap('Enter'); // a click on the game also starts it
   });
+  // Focus events are not sent while the browser's window itself is in the background (some
+  // browsers then move the focus silently), so the page also looks for itself.
+  let gameHasKeys = true;
+  function noticeFocus() {
+    const now = document.activeElement === canvas;
+    if (now === gameHasKeys || !Module.websdlFocus) return;
+    gameHasKeys = now;
+    Module.websdlFocus(now);
+  }
   if (!touchScreen) {
-    canvas.addEventListener('focus', () => Module.websdlFocus && Module.websdlFocus(true));
-    canvas.addEventListener('blur', () => Module.websdlFocus && Module.websdlFocus(false));
+    canvas.addEventListener('focus', noticeFocus);
+    canvas.addEventListener('blur', noticeFocus);
+    setInterval(noticeFocus, 100);
   }
   for (const button of document.querySelectorAll('.bar button, .sound-hint'))
     button.addEventListener('mousedown', (event) => event.preventDefault());
@@ -143,16 +173,14 @@
   // ---- Sound ----------------------------------------------------------------------------
   // The button shows the volume the game's + and − (or the pad's shoulders) set, and mutes;
   // while the browser holds the sound back, a hint over the game says how to let it play.
-  let soundState = 'off';
-  let muted = false;
-  function showSound(state) {
-    if (state) soundState = state;
+  function showSound() {
     let label = 'Sound: off';
     const sound = Module.websdlSound;
     if (soundState === 'unsupported') label = 'No sound';
     else if (soundState === 'on' && muted) label = 'Sound: muted';
-    else if (soundState === 'on' && sound && sound.audio) {
-      const volume = Module._Mix_Volume(-1, -1); // -1: read the mixer's volume, not set it
+    else if (soundState === 'on' && sound && sound.audio && sound.audio.blocks > 0) {
+      // Once the mixer has mixed, it is open: -1 reads its volume instead of setting it.
+      const volume = Module._Mix_Volume(-1, -1);
       label = 'Sound: ' + Math.round(100 * volume / 128) + ' %';
     }
     if (soundButton.textContent !== label) soundButton.textContent = label;

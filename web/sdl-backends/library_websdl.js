@@ -156,6 +156,19 @@ var LibraryWebSDL = {
     lastRefresh: 0,
     lastControl: 0,    // when the game last gave the page back, by performance.now()
     refreshes: 0,
+    // The game's clock (SDL_GetTicks). While the game runs for a refresh it reads that
+    // refresh's time, the moment the frame will be shown, however late the browser got
+    // round to it on a busy machine: so its schedule keeps step with the display, and a
+    // refresh the browser dropped is a frame made up on the next. Otherwise, the time now.
+    refreshTime: null,
+    lastTime: 0,
+
+    now: function () {
+      var self = WebSDLRefresh;
+      var time = self.refreshTime !== null ? self.refreshTime : performance.now();
+      if (time > self.lastTime) self.lastTime = time;
+      return self.lastTime;
+    },
     // A frame due less than this share of a refresh from now is run on this refresh: the
     // game's schedule (whole milliseconds, 17, 17 and 16) and the refresh never quite agree,
     // and a frame a little early on the refresh it belongs to is what the player should see.
@@ -184,12 +197,12 @@ var LibraryWebSDL = {
       var since = time - self.lastRefresh;
       if (since > 4 && since < 50) self.interval += (since - self.interval) / 16;
       self.lastRefresh = time;
-      // By the clock, not the refresh's time stamp: on a busy machine this may run late,
-      // and the game's schedule is by the clock too.
       // A hidden page shows nothing, and the game stands still until it is back.
-      if (self.sleeper && !document.hidden &&
-          self.sleeper.due - performance.now() < self.interval * self.early)
+      if (self.sleeper && !document.hidden && self.sleeper.due - time < self.interval * self.early) {
+        self.refreshTime = time;
         self.wake();
+        self.refreshTime = null;
+      }
       WebSDL.present();
       WebSDLSound.topUp(); // one more chance to mix, should a message from the worklet wait
       if ((self.sleeper || WebSDL.dirty) && !document.hidden) self.request();
@@ -199,12 +212,11 @@ var LibraryWebSDL = {
     // has kept the page for a whole refresh, which a busy loop must never do.
     sleep: function (ms, wakeUp) {
       var self = WebSDLRefresh;
-      var now = performance.now();
-      if (ms <= 0 && now - self.lastControl < self.interval) {
+      if (ms <= 0 && performance.now() - self.lastControl < self.interval) {
         wakeUp();
         return;
       }
-      var sleeper = { due: now + ms, wakeUp: wakeUp };
+      var sleeper = { due: self.now() + ms, wakeUp: wakeUp };
       self.sleeper = sleeper;
       {{{ runtimeKeepalivePush() }}}
       self.request();
@@ -274,6 +286,11 @@ var LibraryWebSDL = {
   },
 
   // ---- Time -------------------------------------------------------------------------------
+
+  websdl_now__deps: ['$WebSDLRefresh'],
+  websdl_now: function () {
+    return WebSDLRefresh.now();
+  },
 
   websdl_sleep__deps: ['$WebSDLRefresh', '$Asyncify'],
   websdl_sleep: function (ms) {
@@ -493,7 +510,9 @@ var LibraryWebSDL = {
     audio.channels = channels;
     audio.samples = samples;
     // A page reloaded by the player may play at once; a fresh one waits for the player.
-    if (navigator.userActivation && navigator.userActivation.hasBeenActive) WebSDLSound.start();
+    // Once the mixer is open, not while it opens.
+    if (navigator.userActivation && navigator.userActivation.hasBeenActive)
+      setTimeout(WebSDLSound.start, 0);
   },
 
   websdl_audio_close__deps: ['$WebSDLSound'],

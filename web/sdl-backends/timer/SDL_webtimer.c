@@ -12,21 +12,21 @@
 #include "../SDL_timer_c.h"
 #include "../SDL_systimer.h"
 
-#include <emscripten.h>
-
-/* The page's side, in library_websdl.js. */
+/* The page's side, in library_websdl.js: the clock (ms, as performance.now() counts them,
+ * but the time of the refresh being drawn while the game runs for one) and the sleep. */
+extern double websdl_now(void);
 extern void websdl_sleep(Uint32 ms);
 
 static double start_ms;
 
 void SDL_StartTicks(void)
 {
-	start_ms = emscripten_get_now();
+	start_ms = websdl_now();
 }
 
 Uint32 SDL_GetTicks(void)
 {
-	return (Uint32)(emscripten_get_now() - start_ms);
+	return (Uint32)(websdl_now() - start_ms);
 }
 
 void SDL_Delay(Uint32 ms)
