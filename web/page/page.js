@@ -25,11 +25,12 @@
   // What the tests and a curious player can read: when the title was first drawn, how many
   // frames the game has drawn (each frame redraws the whole height of the playfield), how
   // many it had when the page was last hidden and shown again, the game's scale in screen
-  // pixels, and whether the page is kept for offline play.
+  // pixels, whether the page is kept for offline play, and the display's last refreshes.
   const stats = (window.rotorstorm = {
     firstFrameMs: null, frames: 0, framesWhenHidden: null, framesWhenShown: null, scale: null,
-    offline: false,
+    offline: false, shown: [],
   });
+  let framesShown = 0;
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) stats.framesWhenHidden = stats.frames;
     else stats.framesWhenShown = stats.frames;
@@ -65,6 +66,12 @@
     onFrameDrawn: (x, y, width, height) => {
       if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now();
       if (height === canvas.height) stats.frames++;
+    },
+    // Each refresh of the display, with how many new frames it showed: the last 2048.
+    onRefresh: (time) => {
+      stats.shown.push([time, stats.frames - framesShown]);
+      if (stats.shown.length > 2048) stats.shown.shift();
+      framesShown = stats.frames;
     },
     onSoundState: (state) => {
       soundState = state;

@@ -52,6 +52,16 @@ var LibraryWebSDL = {
       return true;
     },
 
+    // The window has the keyboard again: its focus event, or a key or click that could only
+    // have come to a window that has it (some browsers send no focus event to a window
+    // without a window manager).
+    windowFocused: true,
+    windowHasKeys: function () {
+      if (WebSDL.windowFocused) return;
+      WebSDL.windowFocused = true;
+      WebSDL.post(WebSDL.FOCUS_GAINED);
+    },
+
     releaseKeys: function () {
       for (var code in WebSDL.heldKeys) WebSDL.key(code, false);
     },
@@ -77,6 +87,7 @@ var LibraryWebSDL = {
     // with Ctrl, Alt or Meta, stay the browser's.
     onKeyDown: function (event) {
       WebSDLSound.start();
+      WebSDL.windowHasKeys();
       if (WebSDL.isFullscreenKey(event)) {
         event.preventDefault();
         if (!event.repeat) WebSDL.toggleFullscreen();
@@ -116,9 +127,11 @@ var LibraryWebSDL = {
       // Everything held is let go when the page loses the keyboard; SDL does the same.
       window.addEventListener('blur', function () {
         WebSDL.releaseKeys();
+        WebSDL.windowFocused = false;
         WebSDL.post(WebSDL.FOCUS_LOST);
       });
-      window.addEventListener('focus', function () { WebSDL.post(WebSDL.FOCUS_GAINED); });
+      window.addEventListener('focus', WebSDL.windowHasKeys);
+      canvas.addEventListener('pointerdown', WebSDL.windowHasKeys);
       document.addEventListener('visibilitychange', function () {
         WebSDL.post(document.hidden ? WebSDL.HIDDEN : WebSDL.SHOWN);
         if (!document.hidden) WebSDLRefresh.request();
@@ -156,16 +169,19 @@ var LibraryWebSDL = {
     lastRefresh: 0,
     lastControl: 0,    // when the game last gave the page back, by performance.now()
     refreshes: 0,
-    // The game's clock (SDL_GetTicks). While the game runs for a refresh it reads that
-    // refresh's time, the moment the frame will be shown, however late the browser got
-    // round to it on a busy machine: so its schedule keeps step with the display, and a
-    // refresh the browser dropped is a frame made up on the next. Otherwise, the time now.
-    refreshTime: null,
+    // The game's clock (SDL_GetTicks) is the display's: the time of the latest refresh,
+    // the moment its frame is shown, however late the browser got round to running it on a
+    // busy machine. So the game's schedule keeps step with the display, and a refresh the
+    // browser dropped is a frame made up on the next. The mixer reads the clock between
+    // refreshes too, and must not move it on. Without refreshes (a hidden page), the time now.
+    refreshTime: 0,
     lastTime: 0,
+    stillDisplayMs: 100,
 
     now: function () {
       var self = WebSDLRefresh;
-      var time = self.refreshTime !== null ? self.refreshTime : performance.now();
+      var wall = performance.now();
+      var time = wall - self.refreshTime < self.stillDisplayMs ? self.refreshTime : wall;
       if (time > self.lastTime) self.lastTime = time;
       return self.lastTime;
     },
@@ -198,12 +214,11 @@ var LibraryWebSDL = {
       if (since > 4 && since < 50) self.interval += (since - self.interval) / 16;
       self.lastRefresh = time;
       // A hidden page shows nothing, and the game stands still until it is back.
-      if (self.sleeper && !document.hidden && self.sleeper.due - time < self.interval * self.early) {
-        self.refreshTime = time;
+      self.refreshTime = time;
+      if (self.sleeper && !document.hidden && self.sleeper.due - self.now() < self.interval * self.early)
         self.wake();
-        self.refreshTime = null;
-      }
       WebSDL.present();
+      if (Module['onRefresh']) Module['onRefresh'](time);
       WebSDLSound.topUp(); // one more chance to mix, should a message from the worklet wait
       if ((self.sleeper || WebSDL.dirty) && !document.hidden) self.request();
     },
