@@ -66,8 +66,6 @@ def wait_for_port(port, seconds):
 
 class SeleniumEngine:
     """What Chromium and WebKitGTK share: WebDriver classic through Selenium."""
-    # Whether a key pressed by one call to keys() stays down until another lets it go.
-    keys_stay_down = True
     can_hide_page = True
 
     def open(self, url):
@@ -153,7 +151,6 @@ class WebKitGTK(SeleniumEngine):
     """WebKitGTK's MiniBrowser, driven by WebKitWebDriver, on a display of its own (Xvfb)."""
     name = 'WebKitGTK'
     BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
-    keys_stay_down = False  # its driver lets every key go at the end of each call
     # A second window (its driver's "new tab") leaves the first in view, and with no
     # window manager on the virtual display nothing can hide or minimise it.
     can_hide_page = False
@@ -317,7 +314,6 @@ class SoundServer:
 class Firefox:
     """Debian's firefox-esr, headless, through WebDriver BiDi on its remote port."""
     name = 'Firefox'
-    keys_stay_down = True
     can_hide_page = True
 
     def __init__(self):
