@@ -54,6 +54,9 @@ if(TARGET gamedata)
   add_dependencies(icon gamedata)
 endif()
 
+# Everything `cmake --install` copies, without the tests: what the play command builds.
+add_custom_target(installable DEPENDS rotorstorm gamedata icon)
+
 install(TARGETS rotorstorm RUNTIME DESTINATION ${ROTORSTORM_INSTALL_GAMEDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/gfx ${CMAKE_BINARY_DIR}/sfx
         DESTINATION ${ROTORSTORM_INSTALL_DATADIR})

@@ -3,7 +3,9 @@
 # the frame rate and its spread over a stretch of play, with each of SDL's renderers. It runs
 # its own X server (Xvfb) with a window manager, so it works over SSH and in CI.
 # usage: scripts/measure-pacing.sh [SECONDS]    (default 60 s of play per renderer)
-# ROTORSTORM_BUILD_DIR overrides ./build. Needs xvfb, xdotool and openbox (installed if missing).
+# ROTORSTORM_BUILD_DIR overrides ./build; BUSY_LOOPS=N keeps N processes spinning beside the
+# game during play, as on a shared machine. Needs xvfb, xdotool and openbox (installed if
+# missing).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 SECONDS_OF_PLAY=${1:-60}
@@ -18,7 +20,12 @@ WORK=$(mktemp -d /tmp/rotorstorm-pacing.XXXXXX)
 export DISPLAY=:$((90 + RANDOM % 100))
 Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
-trap 'kill $XVFB 2>/dev/null || true' EXIT
+BUSY=()
+stop_busy_loops() {
+    [ ${#BUSY[@]} -eq 0 ] || kill "${BUSY[@]}" 2>/dev/null || true
+    BUSY=()
+}
+trap 'kill $XVFB 2>/dev/null || true; stop_busy_loops' EXIT
 sleep 1
 openbox >"$WORK/openbox.log" 2>&1 &
 sleep 1
@@ -60,7 +67,11 @@ awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
 stop_game
 
 for renderer in opengl software; do
-    echo "== ${SECONDS_OF_PLAY} s of play, SDL renderer: $renderer"
+    echo "== ${SECONDS_OF_PLAY} s of play, SDL renderer: $renderer, ${BUSY_LOOPS:-0} busy loops beside it"
+    for _ in $(seq "${BUSY_LOOPS:-0}"); do
+        sh -c 'while :; do :; done' &
+        BUSY+=($!)
+    done
     start_game "$WORK/$renderer.log" "$renderer"
     sleep 1
     xdotool key Return
@@ -73,6 +84,7 @@ for renderer in opengl software; do
     done
     xdotool keyup space
     stop_game
+    stop_busy_loops
     cat "$WORK/$renderer.log"
 done
 echo "logs: $WORK"

@@ -13,12 +13,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${SDL_VIDEODR
 fi
 
 install_missing_packages cmake make g++ pkg-config libsdl1.2-compat-dev libsdl-mixer1.2-dev
-# A fresh build folder leaves the tests out, so playing needs no GoogleTest; one that the
-# test command made keeps them.
+# The same build folder as a build by hand or the test command, configured the same way; only
+# the installable game is built, so playing needs no GoogleTest and starts sooner.
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -DROTORSTORM_WERROR=ON -DROTORSTORM_TESTS=OFF
+    cmake -S "$ROOT" -B "$BUILD" -DROTORSTORM_WERROR=ON
 fi
-cmake --build "$BUILD" -j "$(nproc)" --target rotorstorm gamedata
+cmake --build "$BUILD" -j "$(nproc)" --target installable
 cd "$BUILD" # the game reads ./gfx and ./sfx
 export SDL12COMPAT_USE_GAME_CONTROLLERS=${SDL12COMPAT_USE_GAME_CONTROLLERS:-1}
 exec ./rotorstorm

@@ -20,7 +20,7 @@ unpack_classic_sdl
 cd "$BUILD"
 
 echo "== the tests on sdl12-compat: $(readlink -f "$(sdl_in_use)")"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --no-tests=error -j "$(nproc)"
 
 export LD_LIBRARY_PATH=$CLASSIC_SDL${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 classic=$(readlink -f "$(sdl_in_use)")
@@ -29,4 +29,4 @@ case $classic in
 "$CLASSIC_SDL"/*) ;;
 *) echo "the classic library is not the one loaded" >&2; exit 1 ;;
 esac
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --no-tests=error -j "$(nproc)"

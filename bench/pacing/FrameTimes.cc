@@ -68,6 +68,15 @@ void report() {
     if (!perSecond.empty())
         std::fprintf(out, "fps_per_second_min=%.0f\nfps_per_second_max=%.0f\n",
                      percentile(perSecond, 0.0), percentile(perSecond, 1.0));
+    // Game time against real time: ten seconds of game are 600 frames, wherever they start.
+    constexpr size_t kTenSecondsOfFrames = 600;
+    if (ends.size() > kTenSecondsOfFrames) {
+        std::vector<double> spans;
+        for (size_t i = 0; i + kTenSecondsOfFrames < ends.size(); ++i)
+            spans.push_back(ends[i + kTenSecondsOfFrames] - ends[i]);
+        std::fprintf(out, "seconds_per_600_frames_min=%.3f\nseconds_per_600_frames_max=%.3f\n",
+                     percentile(spans, 0.0), percentile(spans, 1.0));
+    }
     std::fclose(out);
 }
 

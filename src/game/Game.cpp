@@ -7,7 +7,9 @@
 #include "actors/MissionText.h"
 #include "game/Level.h"
 #include "game/ParticleList.h"
+#include "game/Score.h"
 #include "platform/Platform.h"
+#include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
 #include "sprites/GameSprite.h"
@@ -54,10 +56,25 @@ bool drainEvents() {
 }
 } // namespace
 
-void runGame() {
+bool runGame() {
     startGame();
-    runFrames();
+    bool ready = true;
+    while (runFrames() == GameEnd::AnotherGame && (ready = startAnotherGame())) {
+    }
     endGame();
+    return ready;
+}
+
+// Every game starts as the first one did: the mission colours of the last game are gone with
+// the pictures they were painted on. The random sequence goes on, so no two games are alike.
+bool startAnotherGame() {
+    endGame();
+    freeBitmaps();
+    if (!loadBitmaps())
+        return false;
+    startScoreAgain();
+    startGame();
+    return true;
 }
 
 void startGame() {
@@ -83,15 +100,25 @@ void startGame() {
 }
 
 // A fixed step: every speed, timer and timeline counts frames, so the same buttons always
-// give the same game; the platform paces the frames at 60 a second and holds them while
-// the game is paused.
-void runFrames() {
-    while (runFrame(true) && platform::holdWhilePaused()) {
+// give the same game; the platform paces the frames at 60 a second, holds them while the
+// game is paused and, after game over, may offer another game.
+GameEnd runFrames() {
+    for (;;) {
+        if (!runFrame(true))
+            return GameEnd::Quit;
+        switch (platform::betweenFrames(isGameOverBannerGone())) {
+        case platform::NextStep::NextFrame:
+            break;
+        case platform::NextStep::AnotherGame:
+            return GameEnd::AnotherGame;
+        case platform::NextStep::Quit:
+            return GameEnd::Quit;
+        }
     }
 }
 
 // Update order is drawing order: clouds under everything, the player on top.
-bool runFrame(bool pauseBetweenReads) {
+bool runFrame(bool onThePlatform) {
     fillPlayfield();
     worldClouds->updateAll();
     worldParticles->updateAll();
@@ -106,8 +133,10 @@ bool runFrame(bool pauseBetweenReads) {
 
     bool keepRunning = drainEvents();
     checkVolumeButtons();
+    if (onThePlatform)
+        platform::signOverPlayfield(getDisplay());
     SDL_UpdateRect(getDisplay(), kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight);
-    if (pauseBetweenReads)
+    if (onThePlatform)
         platform::restUntilNextFrame();
     if (!drainEvents())
         keepRunning = false;
@@ -175,4 +204,9 @@ Level* level() {
 }
 bool isGameOver() {
     return gameIsOver;
+}
+
+// Game over leaves the banner alone in the effects; nothing adds to them afterwards.
+bool isGameOverBannerGone() {
+    return gameIsOver && worldEffects && worldEffects->empty();
 }

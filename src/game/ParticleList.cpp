@@ -2,8 +2,8 @@
 
 #include "shell/Screen.h"
 
-#include <algorithm>
 #include "game/Random.h"
+#include <algorithm>
 
 namespace {
 constexpr int kDebrisCount = 150;

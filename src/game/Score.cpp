@@ -118,6 +118,10 @@ uint32_t getHighScore() {
     return highScore;
 }
 
+void startScoreAgain() {
+    score = 0;
+}
+
 void resetScore() {
     score = 0;
     highScore = 0;

@@ -12,5 +12,7 @@ void drawScore();
 void drawNumber(int x, int y, uint32_t value, Uint32 fillColour, bool fill);
 uint32_t getScore();
 uint32_t getHighScore();
-// Back to a fresh run's 0 and 0; for the headless driver, which plays many games per process.
+// Another game in the same run: the score starts at 0 again under the run's high score.
+void startScoreAgain();
+// Back to a fresh run's 0 and 0; for the tests, which play many runs in one process.
 void resetScore();

@@ -5,7 +5,8 @@
 #include "platform/FramePacer.h"
 #include "platform/GamepadLayout.h"
 #include "platform/PauseControl.h"
-#include "platform/PauseSign.h"
+#include "platform/PlayAgainOffer.h"
+#include "platform/PlayfieldSign.h"
 #include "platform/WindowKeys.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
@@ -14,6 +15,7 @@ namespace platform {
 namespace {
 FramePacer pacer;
 PauseControl pause;
+PlayAgainOffer playAgain;
 SDL_Joystick* gamepad = nullptr;
 PadLayout gamepadLayout = PadLayout::Console;
 
@@ -44,6 +46,26 @@ bool takeEvent(const SDL_Event& event, Phase phase) {
         return true;
     }
     return phase == Phase::Play && pause.notice(event);
+}
+
+// While the game is paused, shows the sign and waits. False when a quit was asked for.
+bool holdWhilePaused() {
+    if (!pause.isPaused())
+        return true;
+    SDL_Surface* screen = getDisplay();
+    drawPlayfieldSign(screen, "PAUSED", kPauseSignY);
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    while (pause.isPaused()) {
+        SDL_Event event;
+        while (nextEvent(event, Phase::Play))
+            if (event.type == SDL_QUIT)
+                return false;
+        if (quitCombinationHeld())
+            return false;
+        restWhileIdle();
+    }
+    pacer.restart(); // the time spent paused is nobody's frame
+    return true;
 }
 } // namespace
 
@@ -79,21 +101,17 @@ void restUntilNextFrame() {
     pacer.restUntilNextFrame();
 }
 
-bool holdWhilePaused() {
-    if (!pause.isPaused())
-        return true;
-    drawPauseSign(getDisplay());
-    while (pause.isPaused()) {
-        SDL_Event event;
-        while (nextEvent(event, Phase::Play))
-            if (event.type == SDL_QUIT)
-                return false;
-        if (quitCombinationHeld())
-            return false;
-        restWhileIdle();
-    }
-    pacer.restart(); // the time spent paused is nobody's frame
-    return true;
+NextStep betweenFrames(bool gameOverSettled) {
+    if (!holdWhilePaused())
+        return NextStep::Quit;
+    if (anotherGameSign() && playAgain.anotherGameAsked(gameOverSettled))
+        return NextStep::AnotherGame;
+    return NextStep::NextFrame;
+}
+
+void signOverPlayfield(SDL_Surface* screen) {
+    if (playAgain.isOpen())
+        drawPlayfieldSign(screen, anotherGameSign(), kAnotherGameSignY);
 }
 
 } // namespace platform

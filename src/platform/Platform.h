@@ -44,11 +44,20 @@ bool nextEvent(SDL_Event& event, Phase phase);
 void restWhileIdle();
 // In place of a fixed pause at the end of every frame: 60 frames a second of game time.
 void restUntilNextFrame();
-// Between frames: while the game is paused, shows the sign and waits for the player. False
-// when a quit was asked for meanwhile.
-bool holdWhilePaused();
 
-// ---- Leaving (each platform's own) ----------------------------------------------------------
+// ---- Between frames (shared) ------------------------------------------------------------------
+enum class NextStep { NextFrame, AnotherGame, Quit };
+// After every frame of play. While the game is paused, shows the sign and waits for the player
+// (Quit when a quit was asked for meanwhile). Once the game-over screen has settled (its
+// banner gone), offers another game where a run may hold more than one.
+NextStep betweenFrames(bool gameOverSettled);
+// Just before a frame's playfield is shown: the platform's own sign over it, if one is up.
+void signOverPlayfield(SDL_Surface* screen);
+
+// ---- Another game, and leaving (each platform's own) ---------------------------------------
+// The words of the sign that offers another game after game over ("PRESS START"), or null
+// where a run holds exactly one game.
+const char* anotherGameSign();
 // Called last, after SDL has shut down. A console with a menu program hands the machine back
 // to it and does not return; everywhere else there is nothing left to do.
 void leaveToMenu();

@@ -1,5 +1,6 @@
-// Rotorstorm: one run is one game - title, play, game over - then back to the menu. A quit
-// request on the title skips the game and leaves the same way.
+// Rotorstorm: the title, then play - one game, or game after game where the platform offers
+// another after game over - until the player quits; then the platform's way out (on the
+// console, back to its menu). A quit request on the title skips the game.
 #include "game/Game.h"
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
@@ -10,6 +11,7 @@
 
 namespace {
 constexpr int kStartupFailed = 1;
+constexpr int kCannotGoOn = 1; // the pictures of the next game could not be loaded
 } // namespace
 
 // The order matters: pictures are loaded before the mixer opens and freed before it closes,
@@ -25,10 +27,11 @@ int main(int, char**) {
         return kStartupFailed;
     }
     loadSounds();
+    bool playedThrough = true;
     if (runTitleScreen())
-        runGame();
+        playedThrough = runGame();
     freeBitmaps();
     freeSounds();
     exitToMenu();
-    return 0;
+    return playedThrough ? 0 : kCannotGoOn;
 }

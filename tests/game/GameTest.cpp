@@ -9,6 +9,7 @@
 #include "actors/UFO.h"
 #include "game/Level.h"
 #include "game/ParticleList.h"
+#include "platform/Platform.h"
 #include "shell/Screen.h"
 #include "sprites/SpriteList.h"
 #include "sprites/render/RenderEngine.h"
@@ -30,6 +31,15 @@ SDL_Surface* display() {
 // The pixel a picture leaves at (i, j) of itself, or nothing where it is transparent.
 bool opaqueAt(SDL_Surface* picture, int i, int j) {
     return i >= 0 && j >= 0 && i < picture->w && j < picture->h && !isColourKey(picture, i, j);
+}
+
+// The right-hand panel, where the score and the high score stand.
+std::vector<Uint32> panelPixels() {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 256; x < kScreenWidth; ++x)
+            pixels.push_back(getPixel(display(), x, y));
+    return pixels;
 }
 
 bool showsBitmap(GameSprite* sprite, int bitmap) {
@@ -268,6 +278,76 @@ TEST_F(GameRun, StartAndSelectHeldTogetherEndTheLoopInPlayAndAfterGameOver) {
     runFrames();
     EXPECT_TRUE(isGameOver());
     EXPECT_EQ(level()->getFrameCounter(), frameBefore) << "the fighting stood still";
+}
+
+// After game over the platform offers another game once the banner has gone: START held over
+// from play, or pressed while the banner flies, does nothing; a fresh press then starts a new
+// game - mission 1 from its first frame, three lives, a score of 0, nothing left over - under
+// the run's high score, and the helicopter flies again.
+TEST_F(GameRun, StartAfterTheBannerHasGoneBeginsAFreshGameUnderTheRunsHighScore) {
+    addScore(700);
+    particles()->spawnDebris(160, 120);
+    runFrame(false);
+    buttons.press(kButtonStart); // still held from play
+    gameOver();
+    int framesToSettle = 0;
+    for (; !isGameOverBannerGone() && framesToSettle < 1000; ++framesToSettle) {
+        if (framesToSettle == 60)
+            buttons.release(kButtonStart);
+        if (framesToSettle == 90)
+            buttons.press(kButtonStart); // pressed anew, but the banner still flies
+        ASSERT_TRUE(runFrame(false));
+        ASSERT_EQ(platform::betweenFrames(isGameOverBannerGone()), platform::NextStep::NextFrame)
+            << "frame " << framesToSettle << " of the game-over screen";
+    }
+    ASSERT_TRUE(isGameOverBannerGone());
+    EXPECT_GT(framesToSettle, 120) << "the banner flies its course first";
+    ASSERT_TRUE(runFrame(false));
+    EXPECT_EQ(platform::betweenFrames(true), platform::NextStep::NextFrame) << "held, not pressed";
+    buttons.release(kButtonStart);
+    EXPECT_EQ(platform::betweenFrames(true), platform::NextStep::NextFrame);
+    buttons.press(kButtonStart);
+    ASSERT_EQ(platform::betweenFrames(true), platform::NextStep::AnotherGame);
+    buttons.release(kButtonStart);
+
+    ASSERT_TRUE(startAnotherGame());
+
+    EXPECT_FALSE(isGameOver());
+    EXPECT_EQ(getScore(), 0u);
+    EXPECT_EQ(getHighScore(), 700u);
+    EXPECT_EQ(player()->getLives(), 3);
+    EXPECT_EQ(level()->getMission(), 1);
+    EXPECT_EQ(level()->getFrameCounter(), 0u);
+    EXPECT_EQ(particles()->size(), 0u);
+    EXPECT_EQ(effects()->size(), 0u);
+    EXPECT_EQ(enemies()->size(), 0u);
+    EXPECT_EQ(getTint(), grey()) << "the last game's mission colours are gone";
+    ASSERT_TRUE(runFrame(false));
+    const int32_t startY = player()->getRawY();
+    buttons.press(kButtonUp);
+    for (int frame = 0; frame < 30; ++frame)
+        ASSERT_TRUE(runFrame(false));
+    EXPECT_LT(player()->getRawY(), startY) << "the helicopter flies again";
+}
+
+// The panel of a second game: its own score, under the best score of the run.
+TEST_F(GameRun, TheSecondGamesPanelShowsTheBestScoreOfTheRunAsTheHighScore) {
+    struct Run {
+        uint32_t first, second, best;
+    };
+    for (const Run& run : {Run{500, 300, 500}, Run{500, 1200, 1200}}) {
+        resetScore();
+        addScore(run.first);
+        gameOver();
+        ASSERT_TRUE(startAnotherGame());
+        addScore(run.second);
+        drawScore();
+        const std::vector<Uint32> panel = panelPixels();
+        drawNumber(kScoreX, kHighScoreY, run.best, rgb(255, 0, 0), true);
+        drawNumber(kScoreX, kScoreY, run.second, rgb(255, 0, 0), true);
+        EXPECT_EQ(panelPixels(), panel) << run.first << " then " << run.second;
+        EXPECT_EQ(getHighScore(), run.best);
+    }
 }
 
 namespace {

@@ -1,8 +1,8 @@
 // Pausing: by the player's key, by the window losing the focus or being minimised; the
 // sign it shows; and that no frame advances while the game stands still.
 #include "platform/PauseControl.h"
-#include "platform/PauseSign.h"
 #include "platform/Platform.h"
+#include "platform/PlayfieldSign.h"
 
 #include "game/Level.h"
 #include "shell/Screen.h"
@@ -72,7 +72,7 @@ TEST(PauseSign, SitsInTheMiddleOfThePlayfieldAndLeavesTheRestAlone) {
     const Uint32 white = rgb(255, 255, 255);
     SDL_FillRect(screen, nullptr, white);
 
-    drawPauseSign(screen);
+    drawPlayfieldSign(screen, "PAUSED", kPauseSignY);
 
     int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1, ink = 0;
     for (int y = 0; y < kScreenHeight; ++y)
@@ -133,7 +133,7 @@ TEST_F(PausedGame, ResumesWhereItStoodOnTheSecondP) {
     SDL_TimerID timer = SDL_AddTimer(200, pushResume, nullptr);
     const Uint32 start = SDL_GetTicks();
 
-    EXPECT_TRUE(platform::holdWhilePaused());
+    EXPECT_EQ(platform::betweenFrames(false), platform::NextStep::NextFrame);
 
     EXPECT_GE(SDL_GetTicks() - start, 150u) << "held until the second P";
     EXPECT_EQ(level()->getFrameCounter(), 1u);

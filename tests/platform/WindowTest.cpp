@@ -4,6 +4,7 @@
 
 #include "shell/Screen.h"
 
+#include "ShownWindow.h"
 #include "TestDisplay.h"
 #include "TestEvents.h"
 
@@ -70,6 +71,42 @@ TEST(Fullscreen, F11AndAltEnterToggleItBothWaysAndOtherKeysDoNot) {
         }
         EXPECT_FALSE(isFullscreen()) << key.name << " twice leaves the window as it was";
     }
+}
+
+// Uncovered, or shown again after being minimised, the window has lost its picture while the
+// screen surface still holds it: the title, the game, the pause sign. It is shown again at
+// once, whatever the screen, without waiting for a key or the next frame.
+struct ShownAgain {
+    const char* name;
+    SDL_Event event;
+};
+
+TEST(Window, ShowsItsWholePictureAgainWhenUncoveredOrRestored) {
+    SDL_Surface* screen = openTestDisplay();
+    if (!shownColourAt(0, 0))
+        GTEST_SKIP() << "this SDL does not let the test read what the window shows";
+    SDL_Event restored{};
+    restored.type = SDL_ACTIVEEVENT;
+    restored.active.state = SDL_APPACTIVE;
+    restored.active.gain = 1;
+    SDL_Event uncovered{};
+    uncovered.type = SDL_VIDEOEXPOSE;
+    const ShownAgain cases[] = {{"uncovered", uncovered}, {"restored", restored}};
+    for (const ShownAgain& shownAgain : cases)
+        for (platform::Phase phase : {platform::Phase::Title, platform::Phase::Play}) {
+            SDL_FillRect(screen, nullptr, rgb(0, 0, 255));
+            SDL_UpdateRect(screen, 0, 0, 0, 0);
+            SDL_FillRect(screen, nullptr, rgb(255, 0, 0)); // drawn, not yet shown
+            ASSERT_EQ(shownColourAt(300, 20), 0x0000FFu);
+
+            SDL_Event event = shownAgain.event;
+            SDL_PushEvent(&event);
+            while (platform::nextEvent(event, phase)) {
+            }
+
+            EXPECT_EQ(shownColourAt(300, 20), 0xFF0000u) << shownAgain.name;
+            EXPECT_EQ(shownColourAt(10, 230), 0xFF0000u) << shownAgain.name;
+        }
 }
 
 } // namespace

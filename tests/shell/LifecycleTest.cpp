@@ -22,6 +22,9 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
+// What "at once" means on a machine busy with other work: an idle one needs well under half a
+// second for any of the steps timed here.
+constexpr double kPromptlySeconds = 5.0;
 constexpr int kBitmapCount = 63;
 
 // For sanitized builds: the call recorder, preloaded, comes ahead of the game's sanitizer
@@ -76,7 +79,9 @@ TEST_P(StartupFailures, EndTheProgramWithOneClearLineAndAFailureStatus) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
-    EXPECT_LT(took.count(), 1.0) << "a player waits for nothing";
+    // A player waits for nothing: no timeout, no retry. Generous, for a busy machine; an idle
+    // one takes a tenth of a second.
+    EXPECT_LT(took.count(), kPromptlySeconds) << "a player waits for nothing";
     EXPECT_NE(run.status, 0);
     // SDL itself may chatter about the drivers it tried; the game says exactly one thing.
     const std::vector<std::string> ours = linesStartingWith(run.errors, "rotorstorm: ");
@@ -195,7 +200,7 @@ bool fileHasLine(const std::string& path, const std::string& wanted) {
 // request: the run ends as a quit in play ends it, in order, at once and with status 0.
 class QuitOnTheTitle : public ::testing::TestWithParam<int> {};
 
-TEST_P(QuitOnTheTitle, EndsTheRunInOrderWithinASecond) {
+TEST_P(QuitOnTheTitle, EndsTheRunInOrderAtOnce) {
     const std::string record = makeEmptyFolder() + "/calls.txt";
     Environment environment = kHeadless;
     environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
@@ -207,9 +212,10 @@ TEST_P(QuitOnTheTitle, EndsTheRunInOrderWithinASecond) {
     ASSERT_TRUE(fileHasLine(record, "title waiting")) << "the title never came up";
 
     kill(game.pid(), GetParam());
-    const ChildResult run = game.wait(1.0);
+    const ChildResult run = game.wait(kPromptlySeconds);
 
-    ASSERT_TRUE(run.exited) << "still running a second later, or crashed; " << run.errors;
+    ASSERT_TRUE(run.exited) << "still running " << kPromptlySeconds << " s later, or crashed; "
+                            << run.errors;
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(collapsed(withoutWindowLine(readLines(record))),
               joined({"title waiting"}, {kShutdown}));

@@ -69,6 +69,8 @@ TEST_P(StartInputs, StartTheGameWithEverythingQueuedBehindThemConsumed) {
 INSTANTIATE_TEST_SUITE_P(
     Title, StartInputs,
     ::testing::Values(WaitCase{"AnyKey", {keyDown(SDLK_q)}},
+                      WaitCase{"AKeyWithShiftOrCtrl",
+                               {keyDown(SDLK_LSHIFT), keyDown(SDLK_a, KMOD_LSHIFT)}},
                       WaitCase{"KeyThenItsReleaseAndMore",
                                {keyDown(SDLK_SPACE), keyUp(SDLK_SPACE),
                                 joyButton(SDL_JOYBUTTONDOWN, 3), keyDown(SDLK_a)}},
@@ -110,8 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WaitCase{"OtherJoystickButton", {joyButton(SDL_JOYBUTTONDOWN, 9)}},
                       WaitCase{"ReleaseOfStart", {joyButton(SDL_JOYBUTTONUP, 8)}},
                       WaitCase{"KeyRelease", {keyUp(SDLK_RETURN)}},
-                      // Full screen is the window's business: it starts nothing.
+                      // Full screen and the desktop's own keys are the window's business, and
+                      // a modifier pressed alone is only the start of such a key.
                       WaitCase{"FullScreenAndBack", {keyDown(SDLK_F11), keyDown(SDLK_F11)}},
+                      WaitCase{"AltEnterAndBack",
+                               {keyDown(SDLK_RETURN, KMOD_LALT), keyDown(SDLK_RETURN, KMOD_LALT)}},
+                      WaitCase{"AltTab", {keyDown(SDLK_LALT), keyDown(SDLK_TAB, KMOD_LALT)}},
+                      WaitCase{"ModifiersAlone",
+                               {keyDown(SDLK_LSHIFT), keyDown(SDLK_RSHIFT), keyDown(SDLK_LCTRL),
+                                keyDown(SDLK_RCTRL), keyDown(SDLK_RALT), keyDown(SDLK_LSUPER),
+                                keyDown(SDLK_RMETA), keyDown(SDLK_CAPSLOCK)}},
                       WaitCase{"AllOfThem",
                                {joyButton(SDL_JOYBUTTONDOWN, 13), joyButton(SDL_JOYBUTTONUP, 8)}}),
     [](const auto& info) { return info.param.name; });

@@ -26,8 +26,13 @@ int countUfos() {
 
 void GameEvents::observe(int64_t frame, std::vector<std::string>& lines) {
     const std::string at = "frame " + std::to_string(frame) + " ";
-    if (!started) {
+    if (!started || (over && !isGameOver())) {
+        if (started)
+            lines.push_back(at + "new game");
         started = true;
+        over = false;
+        mission = 0;
+        ufos = 0;
         lives = player()->getLives();
     }
     if (level()->getMission() != mission) {

@@ -8,8 +8,8 @@ class GameSprite;
 
 // Spots the moments that matter in a game by looking at the world after each frame: a
 // mission starting, a UFO arriving or going down, a power-up dropping and being picked up,
-// a life lost, the game ending. A replay's report with these in it says what was played,
-// and a changed recording says what changed.
+// a life lost, the game ending, another game beginning. A replay's report with these in it says
+// what was played, and a changed recording says what changed.
 class GameEvents {
   public:
     // Call once after every frame, with the number of the frame just run.

@@ -77,7 +77,11 @@ bool HeadlessGame::runFrame(uint32_t mask, bool quitFirst) {
         SDL_PushEvent(&quit);
     }
     ++frames;
-    return ::runFrame(false);
+    if (!::runFrame(false))
+        return false;
+    if (playAgain.anotherGameAsked(isGameOverBannerGone()))
+        return startAnotherGame();
+    return true;
 }
 
 void HeadlessGame::endGame() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/PlayAgainOffer.h"
 #include "shell/HeldButtons.h"
 
 #include <cstdint>
@@ -26,7 +27,9 @@ class HeadlessGame {
     void passTitle();
     void startGame(); // a new world, with this game's buttons routed to the controls
     // One frame with the buttons of mask held; with quitFirst an SDL_QUIT is queued first,
-    // so this is the last frame. False once the game has read a quit request.
+    // so this is the last frame. False once the game has read a quit request. After game
+    // over, START (or fire) pressed once the banner has gone starts another game, as on a
+    // desktop: the next frame is its first.
     bool runFrame(uint32_t mask, bool quitFirst = false);
     void endGame();
 
@@ -36,5 +39,6 @@ class HeadlessGame {
 
   private:
     HeldButtons buttons;
+    PlayAgainOffer playAgain;
     int64_t frames = 0;
 };

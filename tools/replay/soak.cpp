@@ -22,9 +22,11 @@
 namespace {
 constexpr int64_t kDefaultFrames = 1000000;
 constexpr uint32_t kDefaultSeed = 1;
-// The game itself goes on after game over until the player quits; the soak watches the
-// game-over screen this long (the banner's flight and the last debris) and starts a new game.
+// After game over the soak watches the game-over screen this long (the banner's flight and
+// the last debris), hands off the buttons, then presses START for another game, as a player
+// does.
 constexpr int64_t kFramesAfterGameOver = 300;
+constexpr uint32_t kStartPressed = uint32_t{1} << kButtonStart;
 // Random play seldom gets past the rocket waves, so the first game and every fourth after it
 // the autopilot flies the four missions and into the next, with the UFO, its power-up and
 // the planes, and random play takes over from there.
@@ -59,10 +61,9 @@ bool poolsWithinBounds(const Totals& totals) {
     return false;
 }
 
-// One game from start to a while after game over, or until the soak's frames are used up.
+// One game, from its start to the START pressed a while after game over, which begins the
+// next; or until the soak's frames are used up.
 bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget, Totals& totals) {
-    resetScore();
-    game.startGame();
     const bool piloted = totals.games % kPilotedEvery == 0;
     Autopilot pilot;
     int64_t frameInGame = 0;
@@ -70,8 +71,15 @@ bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget,
     int32_t missionPasses = 1;
     int32_t mission = level()->getMission();
     bool healthy = true;
-    while (healthy && totals.frames < frameBudget && framesAfterGameOver < kFramesAfterGameOver) {
-        game.runFrame(piloted && frameInGame < kPilotedFrames ? pilot.choose() : player.next());
+    bool anotherGame = false;
+    while (healthy && totals.frames < frameBudget && !anotherGame) {
+        uint32_t held = piloted && frameInGame < kPilotedFrames ? pilot.choose() : player.next();
+        if (isGameOver())
+            held = framesAfterGameOver < kFramesAfterGameOver ? 0 : kStartPressed;
+        const bool wasOver = isGameOver();
+        totals.topScore = std::max(totals.topScore, getScore()); // before another game resets it
+        game.runFrame(held);
+        anotherGame = wasOver && !isGameOver();
         ++frameInGame;
         ++totals.frames;
         if (isGameOver())
@@ -84,9 +92,7 @@ bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget,
         healthy = poolsWithinBounds(totals);
     }
     totals.furthestMission = std::max(totals.furthestMission, missionPasses);
-    totals.topScore = std::max(totals.topScore, getScore());
     ++totals.games;
-    game.endGame();
     return healthy;
 }
 
@@ -133,18 +139,27 @@ int main(int argc, char** argv) {
     // Printing once before measuring anything gives stdout its buffer for good.
     std::printf("soak: %lld frames, seed %u\n", static_cast<long long>(frameBudget), seed);
     std::fflush(stdout);
+    // Measured where every game begins alike: a fresh world, before its first frame. The first
+    // cycle - a piloted game and the random ones up to the next - makes what SDL and the C
+    // library keep for good once pictures have been loaded again; the most the second cycle
+    // holds (games alternate by a small block) is the mark the heap must never pass again.
     std::size_t heapAfterFirstCycle = 0;
+    std::size_t heapAtEnd = 0;
     bool healthy = true;
+    game.startGame();
     while (healthy && totals.frames < frameBudget) {
         healthy = playOneGame(game, player, frameBudget, totals);
-        if (totals.games == 1)
-            heapAfterFirstCycle = heapInUse();
+        const bool freshWorld = !isGameOver() && level()->getFrameCounter() == 0;
+        if (freshWorld && totals.games >= kPilotedEvery && totals.games < 2 * kPilotedEvery)
+            heapAfterFirstCycle = std::max(heapAfterFirstCycle, heapInUse());
+        if (freshWorld)
+            heapAtEnd = heapInUse();
         if (verbose)
             std::printf("game %lld over after frame %lld; heap in use %zu bytes\n",
                         static_cast<long long>(totals.games), static_cast<long long>(totals.frames),
                         heapInUse());
     }
-    const std::size_t heapAtEnd = heapInUse();
+    game.endGame();
     game.close();
 
     std::printf("soak: %lld frames in %lld games; furthest mission pass %d, top score %u, at most "
@@ -152,7 +167,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(totals.frames), static_cast<long long>(totals.games),
                 totals.furthestMission, totals.topScore, totals.mostParticles);
     std::printf("heap in use between games: %zu bytes after the first cycle of missions, %zu after "
-                "the last game\n",
+                "the last\n",
                 heapAfterFirstCycle, heapAtEnd);
     std::fflush(stdout);
     if (totals.furthestMission <= kMissions) {

@@ -10,6 +10,12 @@ constexpr const char* kMenuFolder = "/usr/gp2x";
 constexpr const char* kMenuProgram = "/usr/gp2x/gp2xmenu";
 } // namespace
 
+// A run on the console is one game, as the menu starts it: after game over the player holds
+// START and SELECT to go back to the menu.
+const char* anotherGameSign() {
+    return nullptr;
+}
+
 // When the menu cannot be started, execl returns and so do we: the run ends with status 0.
 void leaveToMenu() {
     [[maybe_unused]] const int moved = chdir(kMenuFolder);

@@ -111,6 +111,10 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
 }
 
+const char* anotherGameSign() {
+    return "PRESS START";
+}
+
 // A desktop has no menu program to hand the machine to: main returns and the run ends.
 void leaveToMenu() {}
 

@@ -1,13 +1,11 @@
-#include "platform/PauseSign.h"
+#include "platform/PlayfieldSign.h"
 
 #include "sprites/Playfield.h"
 
 #include <cstring>
 
 namespace {
-constexpr const char* kSignText = "PAUSED";
-
-// The letters of the sign in a 5 x 7 pixel font, one string per row.
+// The letters of the signs in a 5 x 7 pixel font, one string per row; a space is a gap.
 constexpr int kGlyphWidth = 5, kGlyphHeight = 7;
 struct Glyph {
     char letter;
@@ -20,6 +18,11 @@ constexpr Glyph kGlyphs[] = {
     {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
     {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
     {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
 };
 
 constexpr int kScale = 2;     // each font pixel is 2 x 2 screen pixels
@@ -48,14 +51,14 @@ void drawLetter(SDL_Surface* screen, const Glyph& glyph, int left, int top, Uint
 }
 } // namespace
 
-void drawPauseSign(SDL_Surface* screen) {
-    const int letters = static_cast<int>(std::strlen(kSignText));
+void drawPlayfieldSign(SDL_Surface* screen, const char* text, int centreY) {
+    const int letters = static_cast<int>(std::strlen(text));
     const int textWidth = (letters * (kGlyphWidth + kLetterGap) - kLetterGap) * kScale;
     const int textHeight = kGlyphHeight * kScale;
     const int width = textWidth + 2 * kPadding;
     const int height = textHeight + 2 * kPadding;
     const int left = kPlayfieldLeft + (kPlayfieldWidth - width) / 2;
-    const int top = (kPlayfieldHeight - height) / 2;
+    const int top = centreY - height / 2;
 
     // A gunmetal plate with a light rim and warm lettering, like the game's own banners.
     fill(screen, left, top, width, height, SDL_MapRGB(screen->format, 120, 136, 160));
@@ -63,10 +66,9 @@ void drawPauseSign(SDL_Surface* screen) {
          SDL_MapRGB(screen->format, 28, 34, 48));
     const Uint32 ink = SDL_MapRGB(screen->format, 255, 214, 96);
     int x = left + kPadding;
-    for (const char* letter = kSignText; *letter; ++letter) {
+    for (const char* letter = text; *letter; ++letter) {
         if (const Glyph* glyph = glyphOf(*letter))
             drawLetter(screen, *glyph, x, top + kPadding, ink);
         x += (kGlyphWidth + kLetterGap) * kScale;
     }
-    SDL_UpdateRect(screen, left, top, width, height);
 }

@@ -1,0 +1,20 @@
+#include "platform/PlayAgainOffer.h"
+
+#include "shell/Buttons.h"
+
+bool PlayAgainOffer::anotherGameAsked(bool gameOverSettled) {
+    open = gameOverSettled;
+    if (!open) {
+        startLetGo = false;
+        return false;
+    }
+    const bool startHeld = isButtonHeld(kButtonStart) || isButtonHeld(kButtonFire);
+    if (!startHeld) {
+        startLetGo = true;
+        return false;
+    }
+    if (!startLetGo)
+        return false;
+    open = startLetGo = false; // taken: the next game shows no sign
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "ShownWindow.h"
+
+#include "platform/SdlLayer.h"
+#include "shell/Screen.h"
+
+#include <dlfcn.h>
+
+namespace {
+// The few SDL 2 structures read here, as SDL 2 lays them out.
+struct Sdl2Format {
+    Uint32 format;
+    void* palette;
+    Uint8 bitsPerPixel, bytesPerPixel;
+};
+struct Sdl2Surface {
+    Uint32 flags;
+    Sdl2Format* format;
+    int w, h, pitch;
+    void* pixels;
+};
+} // namespace
+
+std::optional<Uint32> shownColourAt(int x, int y) {
+    if (!isLayerOverSdl2())
+        return std::nullopt;
+    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    const auto window = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
+    const auto surfaceOf =
+        sdl2 ? reinterpret_cast<Sdl2Surface* (*)(void*)>(dlsym(sdl2, "SDL_GetWindowSurface"))
+             : nullptr;
+    if (!window || !surfaceOf || !window())
+        return std::nullopt;
+    const Sdl2Surface* shown = surfaceOf(window());
+    if (!shown || shown->format->bytesPerPixel != 4)
+        return std::nullopt;
+    // The window may be a whole multiple of the screen.
+    const int scale = shown->w / kScreenWidth;
+    const Uint8* row = static_cast<const Uint8*>(shown->pixels) + y * scale * shown->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x * scale] & 0xFFFFFF;
+}
