@@ -26,9 +26,11 @@ set_target_properties(rotorstorm PROPERTIES
 
 target_link_options(rotorstorm-replay PRIVATE ${WEB_GAME_LINK_OPTIONS}
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens")
+# A golden replay added or changed is packed again.
+file(GLOB WEB_GOLDENS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/replay/goldens/*)
 set_target_properties(rotorstorm-replay PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WEB_REPLAY_DIR}
-  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY}")
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY};${WEB_GOLDENS}")
 # The soak and the autopilot are desktop tools.
 set_target_properties(rotorstorm-soak rotorstorm-autopilot PROPERTIES EXCLUDE_FROM_ALL TRUE)
 

@@ -40,6 +40,7 @@ MAX_PAGE_BYTES = 1024 * 1024   # every file as the server sends it gzipped
 MAX_FIRST_FRAME_MS = 2000      # from the page's load to the title on screen
 MIN_REPLAY_SPEED = 10          # golden frames against real time
 MIN_STEADY_REFRESHES = 0.99    # refreshes that show exactly one new frame, in Chromium
+CATCH_UP_MS = 5 * 17           # the frame pacer's (src/platform/FramePacer.cpp)
 MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under 2048 refreshes)
 
 # The screens the page must fit without scrolling, with the scale each should get (the
@@ -341,7 +342,10 @@ def check_refreshes(play):
     counts, times = play['counts'], play['times']
     gaps = [b - a for a, b in zip(times, times[1:])]
     interval = sorted(gaps)[len(gaps) // 2] if gaps else 1000 / 60
-    owed = [max(1, round(gap / interval)) for gap in gaps]
+    # The game makes up at most CATCH_UP_MS of lost time, as on the desktop; after a longer
+    # stall its schedule starts afresh, and one new frame is what is owed.
+    owed = [k if (k - 1) * interval <= CATCH_UP_MS else 1
+            for k in (max(1, round(gap / interval)) for gap in gaps)]
     shown = counts[1:]
     steady = sum(c == o for c, o in zip(shown, owed)) / max(1, len(shown))
     figure('refreshes', '%d in %d s (%.1f ms apart), %.2f%% steady (one new frame for each '
@@ -386,28 +390,8 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     check('sound starts with the key press, and the worklet plays the mixer\'s blocks', bool(audio),
           str(audio or browser.run(SOUND)))
 
-    for keys, name, moved in [(['Left'], 'left', lambda a, b: b[0] < a[0] - 20),
-                              (['Right'], 'right', lambda a, b: b[0] > a[0] + 20),
-                              (['Up'], 'up', lambda a, b: b[1] < a[1] - 20),
-                              (['Down', 'Right'], 'down and right',
-                               lambda a, b: b[1] > a[1] + 10 and b[0] > a[0] + 10)]:
-        before, after = fly(browser, chopper, keys, 30)
-        check('holding %s flies the helicopter that way' % name,
-              before is not None and after is not None and moved(before, after),
-              'from %s to %s' % (before, after))
-
-    # Ctrl fires too, and the arrows still steer while it is held; Space fires, and letting
-    # go stops.
-    for _ in range(2):
-        chopper_in_view(browser, chopper)
-        screen = hold_for_frames(browser, ['Control'], 30, Screen)
-        shots = bullets_above(screen, chopper, bullet)
-        before, after = fly(browser, chopper, ['Control', 'Left'], 30)
-        if screen.find(chopper)[1] is not None:
-            break
-    check('Ctrl fires, and the arrows steer while it is held', before is not None and
-          after is not None and after[0] < before[0] - 15 and shots > 0,
-          '%d bullet pixels, from %s to %s' % (shots, before, after))
+    # Space fires, and letting go stops; Ctrl fires too, and the arrows still steer while it
+    # is held. First, while the sky is still empty.
     for _ in range(2):
         chopper_in_view(browser, chopper)
         screen = hold_for_frames(browser, ['Space'], 30, Screen)
@@ -419,6 +403,26 @@ def check_page_and_play(browser, server, chopper, bullet, title):
             break
     check('holding Space fires, and letting go stops', bullets > 0 and after < bullets,
           '%d bullet pixels while held, %d after' % (bullets, after))
+    for _ in range(2):
+        chopper_in_view(browser, chopper)
+        screen = hold_for_frames(browser, ['Control'], 30, Screen)
+        shots = bullets_above(screen, chopper, bullet)
+        before, after = fly(browser, chopper, ['Control', 'Left'], 30)
+        if screen.find(chopper)[1] is not None:
+            break
+    check('Ctrl fires, and the arrows steer while it is held', before is not None and
+          after is not None and after[0] < before[0] - 15 and shots > 0,
+          '%d bullet pixels, from %s to %s' % (shots, before, after))
+
+    for keys, name, moved in [(['Left'], 'left', lambda a, b: b[0] < a[0] - 20),
+                              (['Right'], 'right', lambda a, b: b[0] > a[0] + 20),
+                              (['Up'], 'up', lambda a, b: b[1] < a[1] - 20),
+                              (['Down', 'Right'], 'down and right',
+                               lambda a, b: b[1] > a[1] + 10 and b[0] > a[0] + 10)]:
+        before, after = fly(browser, chopper, keys, 30)
+        check('holding %s flies the helicopter that way' % name,
+              before is not None and after is not None and moved(before, after),
+              'from %s to %s' % (before, after))
 
     # Tab hands the keyboard to the page's buttons: the game pauses and its keys are the
     # page's; Shift+Tab gives it back.
@@ -645,6 +649,8 @@ def check_goldens(browser, server):
               'first difference at line %d: expected %r, got %r' % (
                   first, want[first] if first < len(want) else None,
                   got[first] if first < len(got) else None))
+        if not got:
+            continue
         frames = int(replay['lines'][-1].split()[0].split('=')[1])
         speed = frames / FRAMES_PER_SECOND / (replay['ms'] / 1000)
         figure('replay_' + name, '%d frames in %.2f s, %.0f times' % (frames, replay['ms'] / 1000, speed))

@@ -173,10 +173,11 @@ var LibraryWebSDL = {
     // the moment its frame is shown, however late the browser got round to running it on a
     // busy machine. So the game's schedule keeps step with the display, and a refresh the
     // browser dropped is a frame made up on the next. The mixer reads the clock between
-    // refreshes too, and must not move it on. Without refreshes (a hidden page), the time now.
+    // refreshes too, and must not move it on. With no refresh for a second (a hidden page,
+    // a page the browser does not paint), the time now.
     refreshTime: 0,
     lastTime: 0,
-    stillDisplayMs: 100,
+    stillDisplayMs: 1000,
 
     now: function () {
       var self = WebSDLRefresh;
