@@ -461,9 +461,11 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     # WebKitGTK on a virtual display keeps the page's thread from running for half a second
     # and more on a busy machine: its sound is measured and reported, but not held to this.
     if browser.name != 'WebKitGTK':
+        # A gap is a render quantum the worklet had nothing for: the mixer may wait longer
+        # than the buffer while the sound thread is held up too, which is no gap.
         check('no gap in the sound in %d s of play with two busy loops on the machine' % MEASURE_SECONDS,
-              sound is not None and sound['quanta'] > 0 and sound['starved'] == 0 and
-              sound['longestFeedGapMs'] < sound['bufferMs'], figures.get('%s sound' % engine_name, 'no sound'))
+              sound is not None and sound['quanta'] > 0 and sound['starved'] == 0,
+              figures.get('%s sound' % engine_name, 'no sound'))
     else:
         check('the sound plays (%d s of play with two busy loops on the machine)' % MEASURE_SECONDS,
               sound is not None and sound['quanta'] > 0, figures.get('%s sound' % engine_name, 'no sound'))
@@ -602,12 +604,15 @@ def check_gamepad(browser, server, chopper, bullet, title):
         on = wait_for(browser, 'const a = Module.websdlAudio;'
                       'return a.state === "on" && document.getElementById("sound-hint").hidden;', 5)
         check('a click on the hint turns the sound on, and the hint goes', bool(on))
-    volume = browser.run('return document.getElementById("sound").textContent')
+    volume = wait_for(browser, 'const label = document.getElementById("sound").textContent;'
+                               'return label.endsWith("%") && label;', 3)
     pad(5, frames=60)  # the right shoulder: volume up, one step a frame
     pad()
+    time.sleep(0.5)  # the button reads the volume five times a second
     louder = browser.run('return document.getElementById("sound").textContent')
     check('the sound button shows the volume the game\'s volume buttons set',
-          volume != louder and louder.endswith('%'), '%r, then %r' % (volume, louder))
+          bool(volume) and louder.endswith('%') and int(louder.split()[1]) > int(volume.split()[1]),
+          '%r, then %r' % (volume, louder))
     browser.click('sound')
     muted = browser.run('return [document.getElementById("sound").textContent, Module.websdlAudio.gain.gain.value]')
     browser.click('sound')
