@@ -192,6 +192,11 @@ var LibraryWebSDL = {
     early: 0.75,
     // With no refresh at all (a page the browser does not paint), the game still runs.
     fallbackMs: 250,
+    // The longest the game may keep the page without handing it back: frames made up run
+    // back to back within this, and a loop that never sleeps (the replay player) yields
+    // once it has run this long. On a busy machine a frame of its own may take a refresh's
+    // time, and must still finish within its refresh.
+    holdMs: 100,
 
     request: function () {
       if (WebSDLRefresh.requested) return;
@@ -225,10 +230,10 @@ var LibraryWebSDL = {
     },
 
     // Sleeping the game for `ms`: SDL_Delay. A zero rest returns at once, unless the game
-    // has kept the page for a whole refresh, which a busy loop must never do.
+    // has kept the page too long, which a busy loop must never do.
     sleep: function (ms, wakeUp) {
       var self = WebSDLRefresh;
-      if (ms <= 0 && performance.now() - self.lastControl < self.interval) {
+      if (ms <= 0 && performance.now() - self.lastControl < self.holdMs) {
         wakeUp();
         return;
       }
@@ -313,13 +318,13 @@ var LibraryWebSDL = {
     Asyncify.handleSleep(function (wakeUp) { WebSDLRefresh.sleep(ms, wakeUp); });
   },
 
-  // The event pump of a game that never sleeps (the replay player) hands the page back once
-  // a refresh, so it can still draw and take keys.
+  // The event pump of a game that never sleeps (the replay player) hands the page back now
+  // and then, so it can still draw and take keys.
   websdl_pump_yield__deps: ['$WebSDLRefresh', '$Asyncify', '$safeSetTimeout'],
   websdl_pump_yield: function () {
     Asyncify.handleSleep(function (wakeUp) {
       var self = WebSDLRefresh;
-      if (performance.now() - self.lastControl < self.interval) {
+      if (performance.now() - self.lastControl < self.holdMs) {
         wakeUp();
         return;
       }
