@@ -347,7 +347,7 @@ var LibraryWebSDL = {
     audio: null,   // the mixer's side once it is open: rate, channels, block size
     // How far ahead the page mixes: how long the page's thread may be kept from mixing (on a
     // busy machine) without a gap in the sound. It is also how late a sound is heard.
-    bufferMs: 200,
+    bufferMs: 300,
 
     // The worklet: plays the queued blocks, and says when one is done so the page mixes the
     // next. Counts the render quanta it had too little for (gaps the player would hear).
