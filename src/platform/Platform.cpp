@@ -87,6 +87,13 @@ bool quitCombinationHeld() {
 }
 
 bool nextEvent(SDL_Event& event, Phase phase) {
+    // On the title, the platform's own way of asking for a game is a start input like any.
+    if (phase == Phase::Title && takeNewGameRequest()) {
+        event = SDL_Event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_RETURN;
+        return true;
+    }
     while (SDL_PollEvent(&event))
         if (!takeEvent(event, phase))
             return true;
@@ -104,6 +111,10 @@ void restUntilNextFrame() {
 NextStep betweenFrames(bool gameOverSettled) {
     if (!holdWhilePaused())
         return NextStep::Quit;
+    if (takeNewGameRequest()) {
+        playAgain.withdraw(); // the new game starts without the sign
+        return NextStep::AnotherGame;
+    }
     if (anotherGameSign() && playAgain.anotherGameAsked(gameOverSettled))
         return NextStep::AnotherGame;
     return NextStep::NextFrame;

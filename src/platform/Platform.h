@@ -58,6 +58,9 @@ void signOverPlayfield(SDL_Surface* screen);
 // The words of the sign that offers another game after game over ("PRESS START"), or null
 // where a run holds exactly one game.
 const char* anotherGameSign();
+// A new game asked for by the platform's own means (the page's "New game" button), at any
+// time: true once per request; never where there are no such means.
+bool takeNewGameRequest();
 // Called last, after SDL has shut down. A console with a menu program hands the machine back
 // to it and does not return; everywhere else there is nothing left to do.
 void leaveToMenu();

@@ -15,6 +15,6 @@ bool PlayAgainOffer::anotherGameAsked(bool gameOverSettled) {
     }
     if (!startLetGo)
         return false;
-    open = startLetGo = false; // taken: the next game shows no sign
+    withdraw(); // taken: the next game shows no sign
     return true;
 }

@@ -10,6 +10,8 @@ class PlayAgainOffer {
     bool anotherGameAsked(bool gameOverSettled);
     // The offer stands: its sign is shown over the playfield.
     bool isOpen() const { return open; }
+    // Another game began some other way.
+    void withdraw() { open = startLetGo = false; }
 
   private:
     bool open = false;

@@ -16,6 +16,10 @@ const char* anotherGameSign() {
     return nullptr;
 }
 
+bool takeNewGameRequest() {
+    return false;
+}
+
 // When the menu cannot be started, execl returns and so do we: the run ends with status 0.
 void leaveToMenu() {
     [[maybe_unused]] const int moved = chdir(kMenuFolder);

@@ -115,6 +115,11 @@ const char* anotherGameSign() {
     return "PRESS START";
 }
 
+// The keys and the pad are the desktop's only way to ask for a game.
+bool takeNewGameRequest() {
+    return false;
+}
+
 // A desktop has no menu program to hand the machine to: main returns and the run ends.
 void leaveToMenu() {}
 

@@ -20,10 +20,6 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_WM_ToggleFullScreen(screen);
 }
 
-const char* anotherGameSign() {
-    return "PRESS START";
-}
-
 // The page stays when the game ends: there is no menu to go back to.
 void leaveToMenu() {}
 
