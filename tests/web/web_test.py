@@ -414,8 +414,9 @@ def check_page_and_play(browser, server, chopper, bullet, title):
           after is not None and after[0] < before[0] - 15 and shots > 0,
           '%d bullet pixels, from %s to %s' % (shots, before, after))
 
-    for keys, name, moved in [(['Left'], 'left', lambda a, b: b[0] < a[0] - 20),
-                              (['Right'], 'right', lambda a, b: b[0] > a[0] + 20),
+    # Right first: Ctrl and Left have just flown the helicopter towards the left edge.
+    for keys, name, moved in [(['Right'], 'right', lambda a, b: b[0] > a[0] + 20),
+                              (['Left'], 'left', lambda a, b: b[0] < a[0] - 20),
                               (['Up'], 'up', lambda a, b: b[1] < a[1] - 20),
                               (['Down', 'Right'], 'down and right',
                                lambda a, b: b[1] > a[1] + 10 and b[0] > a[0] + 10)]:
