@@ -2,6 +2,8 @@
 build's compressed copies, with the console recorder put at the top of every page so that
 engines without a console log to read still report warnings and errors. It can be stopped
 and started again on the same port, for the offline check."""
+import http.server
+import io
 import os
 import sys
 import threading
@@ -23,7 +25,6 @@ class RecordingHandler(serve.Handler):
         with open(path, 'rb') as page:
             html = page.read().replace(b'<head>', b'<head><script>' + CONSOLE_RECORDER.encode() +
                                        b'</script>', 1)
-        import io
         self.send_response(200)
         self.send_header('Content-Type', 'text/html; charset=utf-8')
         self.send_header('Content-Length', str(len(html)))
@@ -39,7 +40,6 @@ class PageServer:
         self.start()
 
     def start(self):
-        import http.server
         folder = self.folder
         handler = type('Handler', (RecordingHandler,), {})
         handler.__init__ = lambda h, *a, **k: RecordingHandler.__init__(h, *a, directory=folder, **k)
