@@ -189,9 +189,13 @@ def chopper_in_view(browser, chopper):
 
 def fly(browser, chopper, keys, frames):
     """Flies with keys held for some frames: where the helicopter was and where it got to. A
-    flight cut short by a hit is flown again once it is back."""
+    flight cut short by a hit is flown again once it is back; a flight down starts high
+    enough (a helicopter back from a hit starts at the bottom)."""
     for _ in range(2):
         before = chopper_in_view(browser, chopper)
+        if 'Down' in keys and before is not None and before[1] > SCREEN_H - 40:
+            hold_for_frames(browser, ['Up'], 30)
+            before = chopper_in_view(browser, chopper)
         hold_for_frames(browser, keys, frames)
         frames_pass(browser, 3)
         after = Screen(browser).find(chopper)[1]
