@@ -10,6 +10,11 @@ set(ROTORSTORM_INSTALL_GAMEDIR "${CMAKE_INSTALL_LIBEXECDIR}/rotorstorm"
     CACHE STRING "Folder of the game binary, relative to the prefix")
 set(ROTORSTORM_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/rotorstorm"
     CACHE STRING "Folder of gfx/ and sfx/, relative to the prefix")
+set(ROTORSTORM_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/rotorstorm"
+    CACHE STRING "Folder of the README, relative to the prefix")
+# The manual page names the README as it lies on the disk; Debian compresses it.
+set(ROTORSTORM_INSTALLED_README README.md
+    CACHE STRING "The README's file name once installed (README.md.gz where it is compressed)")
 # Where the project lives on the web, for the software centre and the manual page.
 set(ROTORSTORM_HOMEPAGE "https://github.com/rotorstorm/rotorstorm")
 set(ROTORSTORM_DOCS_URL "${ROTORSTORM_HOMEPAGE}/raw/main/docs")
@@ -33,8 +38,8 @@ configure_file(packaging/rotorstorm.in ${CMAKE_BINARY_DIR}/packaging/rotorstorm 
 configure_file(packaging/rotorstorm.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${ROTORSTORM_APP_ID}.metainfo.xml @ONLY)
 
-# The icon is the player's helicopter, taken from the generated pictures, in every size
-# a desktop asks for.
+# The icon is the player's helicopter with its rotor, taken from the generated pictures, in
+# every size a desktop asks for.
 add_executable(rotorstorm-icon packaging/IconFromPicture.cpp)
 target_link_libraries(rotorstorm-icon PRIVATE PkgConfig::SDL)
 set(ROTORSTORM_ICONS)
@@ -44,6 +49,7 @@ foreach(size IN LISTS ROTORSTORM_ICON_SIZES)
     OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/icons/${size}x${size}/apps
     COMMAND rotorstorm-icon ${CMAKE_BINARY_DIR}/gfx/chopper/centre.bmp ${icon} ${size}
+            ${CMAKE_BINARY_DIR}/gfx/blades/blades1.bmp
     DEPENDS rotorstorm-icon ${CMAKE_BINARY_DIR}/gamedata.stamp
     COMMENT "Making the ${size} px desktop icon from the helicopter picture"
     VERBATIM)
@@ -64,6 +70,7 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/rotorstorm DESTINATION ${CMAKE_IN
 install(DIRECTORY ${CMAKE_BINARY_DIR}/packaging/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${ROTORSTORM_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES README.md DESTINATION ${ROTORSTORM_INSTALL_DOCDIR})
 
 # The desktop entry and the manual page name installed paths, which are known only when
 # installing: `cmake --install --prefix` may choose another prefix than the configured one.
@@ -76,7 +83,8 @@ install(CODE "
   set(data \"${ROTORSTORM_INSTALL_DATADIR}\")
   set(apps \"${CMAKE_INSTALL_DATADIR}/applications\")
   set(man \"${CMAKE_INSTALL_MANDIR}/man6\")
-  foreach(dir bin game data apps man)
+  set(doc \"${ROTORSTORM_INSTALL_DOCDIR}\")
+  foreach(dir bin game data apps man doc)
     if(NOT IS_ABSOLUTE \"\${\${dir}}\")
       set(\${dir} \"\${CMAKE_INSTALL_PREFIX}/\${\${dir}}\")
     endif()
@@ -84,6 +92,7 @@ install(CODE "
   set(ROTORSTORM_LAUNCHER \"\${bin}/rotorstorm\")
   set(ROTORSTORM_GAME \"\${game}/rotorstorm\")
   set(ROTORSTORM_DATA \"\${data}\")
+  set(ROTORSTORM_README \"\${doc}/${ROTORSTORM_INSTALLED_README}\")
   # One staging folder per destination, so installs running side by side (the tests) never mix.
   string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   set(staged \"${CMAKE_BINARY_DIR}/packaging/installed/\${destination}\")

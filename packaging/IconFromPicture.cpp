@@ -1,8 +1,9 @@
-// Makes the desktop icon from one of the game's own pictures: magenta becomes transparent,
-// the picture is scaled with square pixels to fit a square PNG and centred in it. Written out by
-// hand (stored deflate blocks) so the build needs nothing beyond SDL.
+// Makes the desktop icon from the game's own pictures: the helicopter with its rotor laid
+// over it, centred the way the game draws them, magenta transparent, scaled with square
+// pixels into a square PNG with a margin. The PNG is written out by hand, with a small
+// deflate compressor, so the build needs nothing beyond SDL.
 //
-//   rotorstorm-icon picture.bmp icon.png size
+//   rotorstorm-icon picture.bmp icon.png size [overlay.bmp...]
 #include <SDL.h>
 
 #include <algorithm>
@@ -48,58 +49,216 @@ void putChunk(Bytes& out, const char* type, const Bytes& data) {
     putBigEndian(out, crc32(typed.data(), typed.size()));
 }
 
-// A zlib stream of stored (uncompressed) blocks: an icon is a few kilobytes anyway.
-Bytes zlibStored(const Bytes& raw) {
-    constexpr size_t kBlock = 65535;
+// Deflate's bit stream: values go in from their lowest bit, Huffman codes from their highest.
+class BitWriter {
+  public:
+    explicit BitWriter(Bytes& out) : out(out) {}
+    void put(uint32_t value, int bits) {
+        for (int i = 0; i < bits; ++i)
+            putBit((value >> i) & 1u);
+    }
+    void putCode(uint32_t code, int bits) {
+        for (int i = bits - 1; i >= 0; --i)
+            putBit((code >> i) & 1u);
+    }
+    void flush() {
+        if (used > 0)
+            out.push_back(pending);
+        pending = 0;
+        used = 0;
+    }
+
+  private:
+    void putBit(uint32_t bit) {
+        pending |= static_cast<uint8_t>(bit << used);
+        if (++used == 8)
+            flush();
+    }
+    Bytes& out;
+    uint8_t pending = 0;
+    int used = 0;
+};
+
+// The fixed Huffman code of a literal (0-255), the end of the block (256) or a length (257-285).
+void putSymbol(BitWriter& bits, int symbol) {
+    if (symbol < 144)
+        bits.putCode(0x30 + symbol, 8);
+    else if (symbol < 256)
+        bits.putCode(0x190 + symbol - 144, 9);
+    else if (symbol < 280)
+        bits.putCode(symbol - 256, 7);
+    else
+        bits.putCode(0xC0 + symbol - 280, 8);
+}
+
+constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                   1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+void putMatch(BitWriter& bits, int length, int distance) {
+    int code = 28;
+    while (kLengthBase[code] > length)
+        --code;
+    putSymbol(bits, 257 + code);
+    bits.put(length - kLengthBase[code], kLengthExtra[code]);
+    code = 29;
+    while (kDistanceBase[code] > distance)
+        --code;
+    bits.putCode(code, 5);
+    bits.put(distance - kDistanceBase[code], kDistanceExtra[code]);
+}
+
+// One fixed-Huffman block with back-references: an icon is mostly transparent rows and rows
+// that repeat the one above, which this shrinks to a few hundred bytes.
+Bytes zlibCompressed(const Bytes& raw) {
+    constexpr int kMinMatch = 3, kMaxMatch = 258, kWindow = 32768, kChainLimit = 64;
+    constexpr int kHashSize = 1 << 15;
     Bytes out = {0x78, 0x01};
+    BitWriter bits(out);
+    bits.put(1, 1); // the last block
+    bits.put(1, 2); // fixed Huffman codes
+    std::vector<int> head(kHashSize, -1), previous(raw.size(), -1);
+    const auto hashAt = [&](size_t at) {
+        return ((raw[at] << 10) ^ (raw[at + 1] << 5) ^ raw[at + 2]) & (kHashSize - 1);
+    };
+    const auto remember = [&](size_t at) {
+        if (at + kMinMatch > raw.size())
+            return;
+        const int hash = hashAt(at);
+        previous[at] = head[hash];
+        head[hash] = static_cast<int>(at);
+    };
     size_t at = 0;
-    do {
-        const size_t length = std::min(kBlock, raw.size() - at);
-        const bool last = at + length == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(static_cast<uint8_t>(length));
-        out.push_back(static_cast<uint8_t>(length >> 8));
-        out.push_back(static_cast<uint8_t>(~length));
-        out.push_back(static_cast<uint8_t>(~length >> 8));
-        out.insert(out.end(), raw.begin() + at, raw.begin() + at + length);
-        at += length;
-    } while (at < raw.size());
+    while (at < raw.size()) {
+        int bestLength = 0, bestDistance = 0;
+        if (at + kMinMatch <= raw.size()) {
+            const size_t longest = std::min<size_t>(kMaxMatch, raw.size() - at);
+            int candidate = head[hashAt(at)];
+            for (int tries = 0; candidate >= 0 && tries < kChainLimit &&
+                                static_cast<int>(at) - candidate <= kWindow;
+                 ++tries, candidate = previous[candidate]) {
+                size_t length = 0;
+                while (length < longest && raw[candidate + length] == raw[at + length])
+                    ++length;
+                if (static_cast<int>(length) > bestLength) {
+                    bestLength = static_cast<int>(length);
+                    bestDistance = static_cast<int>(at) - candidate;
+                }
+            }
+        }
+        if (bestLength >= kMinMatch) {
+            putMatch(bits, bestLength, bestDistance);
+            for (int i = 0; i < bestLength; ++i)
+                remember(at + i);
+            at += bestLength;
+        } else {
+            putSymbol(bits, raw[at]);
+            remember(at);
+            ++at;
+        }
+    }
+    putSymbol(bits, 256);
+    bits.flush();
     putBigEndian(out, adler32(raw));
     return out;
 }
 
-// Whole-pixel scales keep the picture crisp once there is room for at least twice its size;
-// smaller icons sample it at whatever scale fills them.
-double iconScale(int pictureSide, int size) {
-    const double fill = static_cast<double>(size) / pictureSide;
-    return fill >= 2 ? static_cast<int>(fill) : fill;
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+// The pictures stacked, each centred on the first, later ones on top; magenta is see-through.
+struct Layered {
+    int width = 0, height = 0;
+    std::vector<Rgba> pixels;
+    const Rgba& at(int x, int y) const { return pixels[y * width + x]; }
+};
+
+Layered stack(const std::vector<SDL_Surface*>& pictures) {
+    Layered out;
+    for (SDL_Surface* picture : pictures) {
+        out.width = std::max(out.width, picture->w);
+        out.height = std::max(out.height, picture->h);
+    }
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    for (SDL_Surface* picture : pictures) {
+        SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, 0xFF0000,
+                                                0xFF00, 0xFF, 0);
+        SDL_BlitSurface(picture, nullptr, rgb, nullptr);
+        const int left = (out.width - picture->w) / 2, top = (out.height - picture->h) / 2;
+        for (int y = 0; y < picture->h; ++y)
+            for (int x = 0; x < picture->w; ++x) {
+                const Uint32 value = static_cast<Uint32*>(rgb->pixels)[y * rgb->pitch / 4 + x];
+                const Rgba pixel = {static_cast<uint8_t>(value >> 16),
+                                    static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value),
+                                    255};
+                if (!(pixel.r == 255 && pixel.g == 0 && pixel.b == 255))
+                    out.pixels[(top + y) * out.width + left + x] = pixel;
+            }
+        SDL_FreeSurface(rgb);
+    }
+    return out;
 }
 
-// RGBA, row by row; transparent where the picture has magenta or nothing.
-Bytes squareIcon(SDL_Surface* picture, int size) {
-    SDL_Surface* rgb =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-    SDL_BlitSurface(picture, nullptr, rgb, nullptr);
-    const double scale = iconScale(std::max(picture->w, picture->h), size);
-    const int width = static_cast<int>(picture->w * scale),
-              height = static_cast<int>(picture->h * scale);
+// A sixteenth of the icon on every side stays empty, as desktop icon themes leave it.
+constexpr int kMarginDivisor = 16;
+
+// Whole-pixel scales keep the picture crisp wherever it fits at least once; a smaller icon
+// averages each of its pixels over the part of the picture it covers.
+double iconScale(int pictureSide, int room) {
+    const double fill = static_cast<double>(room) / pictureSide;
+    return fill >= 1 ? static_cast<int>(fill) : fill;
+}
+
+Rgba sampleArea(const Layered& picture, double left, double top, double side) {
+    constexpr int kSamples = 4; // per axis
+    int red = 0, green = 0, blue = 0, opaque = 0;
+    for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+            const int x =
+                std::min(picture.width - 1, static_cast<int>(left + (sx + 0.5) * side / kSamples));
+            const int y =
+                std::min(picture.height - 1, static_cast<int>(top + (sy + 0.5) * side / kSamples));
+            const Rgba& pixel = picture.at(x, y);
+            if (pixel.a == 0)
+                continue;
+            red += pixel.r;
+            green += pixel.g;
+            blue += pixel.b;
+            ++opaque;
+        }
+    if (opaque == 0)
+        return {};
+    return {static_cast<uint8_t>(red / opaque), static_cast<uint8_t>(green / opaque),
+            static_cast<uint8_t>(blue / opaque),
+            static_cast<uint8_t>(255 * opaque / (kSamples * kSamples))};
+}
+
+// RGBA, row by row.
+Bytes squareIcon(const Layered& picture, int size) {
+    const int room = size - 2 * (size / kMarginDivisor);
+    const double scale = iconScale(std::max(picture.width, picture.height), room);
+    const int width = std::max(1, static_cast<int>(picture.width * scale)),
+              height = std::max(1, static_cast<int>(picture.height * scale));
     const int left = (size - width) / 2, top = (size - height) / 2;
     Bytes pixels(static_cast<size_t>(size) * size * 4, 0);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const int fromX = std::min(picture->w - 1, static_cast<int>(x / scale));
-            const int fromY = std::min(picture->h - 1, static_cast<int>(y / scale));
-            const Uint32 value = static_cast<Uint32*>(rgb->pixels)[fromY * rgb->pitch / 4 + fromX];
-            const uint8_t r = value >> 16, g = value >> 8, b = value;
-            const bool magenta = r == 255 && g == 0 && b == 255;
+            const Rgba pixel =
+                scale >= 1 ? picture.at(static_cast<int>(x / scale), static_cast<int>(y / scale))
+                           : sampleArea(picture, x / scale, y / scale, 1 / scale);
             uint8_t* out = &pixels[((top + y) * size + left + x) * 4];
-            out[0] = r;
-            out[1] = g;
-            out[2] = b;
-            out[3] = magenta ? 0 : 255;
+            out[0] = pixel.r;
+            out[1] = pixel.g;
+            out[2] = pixel.b;
+            out[3] = pixel.a;
         }
-    }
-    SDL_FreeSurface(rgb);
     return pixels;
 }
 
@@ -115,7 +274,7 @@ Bytes png(const Bytes& rgba, int size) {
         rows.push_back(0); // no filter
         rows.insert(rows.end(), rgba.begin() + y * size * 4, rgba.begin() + (y + 1) * size * 4);
     }
-    putChunk(out, "IDAT", zlibStored(rows));
+    putChunk(out, "IDAT", zlibCompressed(rows));
     putChunk(out, "IEND", {});
     return out;
 }
@@ -123,18 +282,30 @@ Bytes png(const Bytes& rgba, int size) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s picture.bmp icon.png size\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s picture.bmp icon.png size [overlay.bmp...]\n", argv[0]);
         return 2;
     }
     const int size = std::atoi(argv[3]);
-    SDL_Surface* picture = SDL_LoadBMP(argv[1]);
-    if (!picture || size <= 0) {
-        std::fprintf(stderr, "%s: cannot read %s (%s)\n", argv[0], argv[1], SDL_GetError());
-        return 1;
+    if (size <= 0) {
+        std::fprintf(stderr, "%s: the size must be a positive number, not '%s'\n", argv[0],
+                     argv[3]);
+        return 2;
     }
-    const Bytes file = png(squareIcon(picture, size), size);
-    SDL_FreeSurface(picture);
+    std::vector<SDL_Surface*> pictures;
+    for (int i = 1; i < argc; ++i) {
+        if (i == 2 || i == 3)
+            continue;
+        SDL_Surface* picture = SDL_LoadBMP(argv[i]);
+        if (!picture) {
+            std::fprintf(stderr, "%s: cannot read %s (%s)\n", argv[0], argv[i], SDL_GetError());
+            return 1;
+        }
+        pictures.push_back(picture);
+    }
+    const Bytes file = png(squareIcon(stack(pictures), size), size);
+    for (SDL_Surface* picture : pictures)
+        SDL_FreeSurface(picture);
     FILE* out = std::fopen(argv[2], "wb");
     if (!out || std::fwrite(file.data(), 1, file.size(), out) != file.size() ||
         std::fclose(out) != 0) {

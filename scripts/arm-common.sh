@@ -59,13 +59,15 @@ sysroot_packages() {
   echo "libc6-dev,libstdc++-${gcc_major}-dev,libsdl1.2-compat-dev,libsdl-mixer1.2-dev,libgtest-dev,zlib1g-dev"
 }
 
-# Unpacks the ARM packages (no maintainer scripts, so no emulation needed) from the
-# same Debian release as the host. Absolute symlinks such as libm.so -> /lib/...
-# would point into the host, so they are made relative to the sysroot.
+# Unpacks the ARM packages (no maintainer scripts, so no emulation needed), by default
+# those above from the same Debian release as the host. Absolute symlinks such as
+# libm.so -> /lib/... would point into the host, so they are made relative to the sysroot.
+#   make_sysroot ARCH FOLDER [SUITE PACKAGES [MIRROR]]    (MIRROR: a sources.list line)
 make_sysroot() {
-  local arch=$1 root=$2 packages suite stamp
-  packages=$(sysroot_packages "$arch")
-  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  local arch=$1 root=$2 suite=${3:-} packages=${4:-} mirror=() stamp
+  [ -z "${5:-}" ] || mirror=("$5")
+  [ -n "$packages" ] || packages=$(sysroot_packages "$arch")
+  [ -n "$suite" ] || suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
   stamp="$suite $packages"
   if [ -f "$root/.rotorstorm-sysroot" ] && [ "$(cat "$root/.rotorstorm-sysroot")" = "$stamp" ]; then
     return
@@ -74,7 +76,7 @@ make_sysroot() {
   as_root rm -rf "$root"
   mkdir -p "$(dirname "$root")"
   as_root mmdebstrap --mode=root --variant=extract --architectures="$arch" \
-    --include="$packages" "$suite" "$root"
+    --include="$packages" "$suite" "$root" "${mirror[@]}"
   as_root chown -R "$(id -u):$(id -g)" "$root"
   local link target
   while IFS= read -r -d '' link; do

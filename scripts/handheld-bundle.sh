@@ -6,37 +6,50 @@
 #
 #   scripts/handheld-bundle.sh ARCH      (armhf, armel or arm64)
 #
-# Uses the ARM script's cross compilers and sysroot (made here if missing). The C++ runtime
-# is linked in, so the device needs only its C library, SDL 1.2 and SDL_mixer 1.2.
+# arm64 and armhf are the game of the PortMaster port, built on Debian 11 for GNU C library
+# 2.31 (scripts/baseline-common.sh); the check starts it on Debian 11's C library and SDL 2,
+# with the port's SDL 1.2 and SDL_mixer 1.2. Debian's registry no longer serves Debian 11
+# for armel, so armel is built with the ARM script's Debian 12 cross compiler and sysroot
+# and needs the C library of Debian 12. The C++ runtime is linked in, so the device needs
+# only its C library, SDL 1.2 and SDL_mixer 1.2.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 armhf|armel|arm64" >&2; exit 2; }
 arch=$1
-source_dir=$ROOT
-arches=("$arch")
 jobs=${JOBS:-2}
-source "$ROOT/scripts/arm-common.sh"
-
-triplet=$(triplet_of "$arch")
 version=$(sed -n 's/^project(Rotorstorm VERSION \([0-9.]*\) .*/\1/p' "$ROOT/CMakeLists.txt")
-root=$ROOT/build-sysroot/$arch
-build=$ROOT/build-bundle/build-$arch
 name=rotorstorm-$version-$arch
 folder=$ROOT/build-bundle/$name
 
-install_host_tools
-enable_arm_binfmt
-make_sysroot "$arch" "$root"
-export QEMU_LD_PREFIX=$root QEMU_CPU
+if [ "$arch" = armel ]; then
+  source_dir=$ROOT
+  arches=("$arch")
+  source "$ROOT/scripts/arm-common.sh"
+  triplet=$(triplet_of "$arch")
+  root=$ROOT/build-sysroot/$arch
+  build=$ROOT/build-bundle/build-$arch
+  install_host_tools
+  enable_arm_binfmt
+  make_sysroot "$arch" "$root"
+  step "building the game and its data for $arch"
+  ROTORSTORM_ARM_SYSROOT="$root" cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchains/$triplet.cmake" -DROTORSTORM_ARM_SYSROOT="$root" \
+    -DROTORSTORM_TESTS=OFF -DROTORSTORM_WERROR=ON \
+    -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc" > /dev/null
+  cmake --build "$build" -j"$jobs" --target rotorstorm gamedata
+  # The device the check plays: Debian 12's ARM libraries.
+  device_env=(QEMU_LD_PREFIX="$root")
+else
+  source "$ROOT/scripts/baseline-common.sh"
+  triplet=$(triplet_of "$arch")
+  baseline_build
+  build=$BASELINE_BUILD
+  device_env=(QEMU_LD_PREFIX="$BASELINE_DEVICE" LD_LIBRARY_PATH="$BASELINE_STAGE/usr/lib/$triplet"
+    SDL_JOYSTICK_DISABLE_UDEV="$(device_without_udev)")
+fi
+export QEMU_CPU
 QEMU_CPU=$(qemu_cpu_of "$arch")
-
-step "building the game and its data for $arch"
-ROTORSTORM_ARM_SYSROOT="$root" cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchains/$triplet.cmake" -DROTORSTORM_ARM_SYSROOT="$root" \
-  -DROTORSTORM_TESTS=OFF -DROTORSTORM_WERROR=ON \
-  -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc" > /dev/null
-cmake --build "$build" -j"$jobs" --target rotorstorm gamedata
 
 step "making $name.tar.gz"
 rm -rf "$folder"
@@ -62,9 +75,9 @@ cp "$ROOT/LICENSE" "$folder/LICENSE.txt"
 tar -C "$ROOT/build-bundle" -czf "$ROOT/build-bundle/$name.tar.gz" "$name"
 echo "$ROOT/build-bundle/$name.tar.gz: $(du -h "$ROOT/build-bundle/$name.tar.gz" | cut -f1)"
 
-# What the device will see: only the bundle, its libraries from the sysroot, and qemu.
+# What the device will see: only the bundle, the device's libraries, and qemu.
 step "starting the unpacked bundle under $(qemu_of "$arch")"
 check=$(mktemp -d)
 tar -C "$check" -xzf "$ROOT/build-bundle/$name.tar.gz"
-starts_and_quits_on_sigterm "$check/$name/rotorstorm.sh"
+starts_and_quits_on_sigterm env "${device_env[@]}" "$check/$name/rotorstorm.sh"
 rm -rf "$check"

@@ -99,13 +99,17 @@ if [ -n "$chroot" ]; then
     cp "$chroot$work"/rotorstorm*_"$arch".* "$OUT/"
 fi
 
-step "lintian (the .changes, which covers the .deb and the .buildinfo)"
-lintian --fail-on error,warning --display-info "$OUT/$changes"
+step "lintian --pedantic (the .changes, which covers the .deb and the .buildinfo)"
+lintian --pedantic --fail-on error,warning,info,pedantic --display-info "$OUT/$changes"
 
 step "installing $deb"
 in_build "$work" "${as_admin[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
     install -y "./$deb"
 in_build / /usr/games/rotorstorm --version
+# The manual page's SEE ALSO sends the reader to the README: it must be there.
+readme=$(in_build / sh -c "zcat /usr/share/man/man6/rotorstorm.6.gz | sed -n 's/^\.IR \(.*README[^ ]*\) ,\$/\1/p'")
+in_build / test -s "$readme"
+echo "the manual page names $readme, which is installed"
 if [ -n "$chroot" ]; then
     sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)

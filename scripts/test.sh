@@ -6,8 +6,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# The packaging tests check the desktop entry, metadata and manual page with these.
-TEST_TOOLS=(desktop-file-utils appstream groff-base)
+# The packaging tests check the desktop entry, metadata and manual page with these, and
+# read the icons with Python.
+TEST_TOOLS=(desktop-file-utils appstream groff-base python3)
 
 # Which SDL 1.2 library the game loads, as the dynamic loader resolves it.
 sdl_in_use() {

@@ -7,22 +7,17 @@
 #include "actors/Shield.h"
 #include "game/Game.h"
 #include "game/ParticleList.h"
+#include "shell/Pictures.h"
 #include "shell/Sound.h"
 #include "sprites/render/BitmapRenderEngine.h"
 
 namespace {
-constexpr int kBitmapCentre = 0;
-constexpr int kBitmapTiltLeft = 1;
-constexpr int kBitmapTiltRight = 2;
-constexpr int kBitmapTiltForward = 3;
-constexpr int kBitmapTiltBack = 4;
-
 constexpr int32_t kStartCentreX = 160;
 constexpr int32_t kStartY = 240;
 } // namespace
 
 Chopper::Chopper() {
-    BitmapRenderEngine::showOn(*this, kBitmapCentre);
+    BitmapRenderEngine::showOn(*this, picture::kChopperCentre);
     setMovementEngine(new PlayerMovementEngine());
     setCannonEngine(new PlayerCannonEngine());
     blades = new Blades();
@@ -62,15 +57,15 @@ void Chopper::placeCompanions() {
 
 // The picture chosen here is drawn in the next frame.
 void Chopper::tiltFor(const uint8_t* directions) {
-    int bitmap = kBitmapCentre;
+    int bitmap = picture::kChopperCentre;
     if (directions[PlayerMovementEngine::kLeft])
-        bitmap = kBitmapTiltLeft;
+        bitmap = picture::kChopperTiltLeft;
     else if (directions[PlayerMovementEngine::kRight])
-        bitmap = kBitmapTiltRight;
+        bitmap = picture::kChopperTiltRight;
     else if (directions[PlayerMovementEngine::kUp])
-        bitmap = kBitmapTiltForward;
+        bitmap = picture::kChopperTiltForward;
     else if (directions[PlayerMovementEngine::kDown])
-        bitmap = kBitmapTiltBack;
+        bitmap = picture::kChopperTiltBack;
     static_cast<BitmapRenderEngine*>(getRenderEngine())->setBitmap(bitmap);
 }
 

@@ -1,11 +1,12 @@
 #include "actors/Cloud.h"
+#include "game/Random.h"
+#include "shell/Pictures.h"
 #include "sprites/movement/CloudMovementEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
-#include "game/Random.h"
 
 namespace {
 // Clouds use three of the six cloud pictures.
-constexpr int kBitmaps[] = {33, 35, 36};
+constexpr int kBitmaps[] = {picture::kCloud2, picture::kCloud4, picture::kCloud5};
 constexpr int kBitmapChoices = 3;
 } // namespace
 

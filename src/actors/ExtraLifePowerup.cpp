@@ -1,11 +1,8 @@
 #include "actors/ExtraLifePowerup.h"
 #include "actors/Chopper.h"
+#include "shell/Pictures.h"
 
-namespace {
-constexpr int kBitmap = 61;
-} // namespace
-
-ExtraLifePowerup::ExtraLifePowerup() : Powerup(kBitmap) {}
+ExtraLifePowerup::ExtraLifePowerup() : Powerup(picture::kExtraLifePowerup) {}
 
 void ExtraLifePowerup::giveTo(Chopper& helicopter) {
     helicopter.addLife();

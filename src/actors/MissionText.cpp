@@ -1,20 +1,19 @@
 #include "actors/MissionText.h"
+#include "shell/Pictures.h"
 #include "sprites/movement/MissionTextMovementEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
 
 namespace {
-constexpr int kMission1Bitmap = 45; // missions 2..4 follow it in the bank
-constexpr int kGameOverBitmap = 59;
 constexpr int kLastMission = 4;
 constexpr int kStartY = 240;
 constexpr unsigned kCentreX = 160;
 
 int bitmapFor(int mission) {
     if (mission == MissionText::kGameOver)
-        return kGameOverBitmap;
+        return picture::kGameOverBanner;
     if (mission >= 2 && mission <= kLastMission)
-        return kMission1Bitmap + mission - 1;
-    return kMission1Bitmap;
+        return picture::kMission1Banner + mission - 1; // the banners are in a row
+    return picture::kMission1Banner;
 }
 } // namespace
 

@@ -1,11 +1,9 @@
 #include "actors/Plane1.h"
+#include "shell/Pictures.h"
 #include "sprites/movement/LeftRightCurveMovementEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
 
 namespace {
-constexpr int kBitmapLevel = 26;
-constexpr int kBitmapBankLeft = 27;
-constexpr int kBitmapBankRight = 28;
 constexpr int32_t kSpeed = 256;
 constexpr int32_t kScoreValue = 500;
 constexpr int32_t kHitPoints = 4;
@@ -13,7 +11,7 @@ constexpr int32_t kLevelFlightLimit = 2; // a sideways step of up to this much f
 } // namespace
 
 Plane1::Plane1() {
-    BitmapRenderEngine::showOn(*this, kBitmapLevel);
+    BitmapRenderEngine::showOn(*this, picture::kPlane1Level);
     speed = kSpeed;
     scoreValue = kScoreValue;
     hitPoints = kHitPoints;
@@ -23,11 +21,11 @@ Plane1::Plane1() {
 bool Plane1::update() {
     Enemy::update();
     int dx = getMovementEngine()->getVelocityX();
-    int bitmap = kBitmapLevel;
+    int bitmap = picture::kPlane1Level;
     if (dx > kLevelFlightLimit)
-        bitmap = kBitmapBankRight;
+        bitmap = picture::kPlane1BankRight;
     else if (dx < -kLevelFlightLimit)
-        bitmap = kBitmapBankLeft;
+        bitmap = picture::kPlane1BankLeft;
     static_cast<BitmapRenderEngine*>(getRenderEngine())->setBitmap(bitmap);
     trailSmoke(speed);
     return true;

@@ -1,16 +1,16 @@
 #include "actors/Plane2.h"
+#include "shell/Pictures.h"
 #include "sprites/movement/BasicMovementEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
 
 namespace {
-constexpr int kBitmap = 29; // the plane never banks, so its tilt pictures go unused
 constexpr int32_t kSpeed = 256;
 constexpr int32_t kScoreValue = 500;
 constexpr int32_t kHitPoints = 4;
 } // namespace
 
 Plane2::Plane2() {
-    BitmapRenderEngine::showOn(*this, kBitmap);
+    BitmapRenderEngine::showOn(*this, picture::kPlane2Level);
     speed = kSpeed;
     scoreValue = kScoreValue;
     hitPoints = kHitPoints;

@@ -1,9 +1,12 @@
 #include "actors/Rocket.h"
 #include "actors/LoopingAnimation.h"
+#include "shell/Pictures.h"
 #include "sprites/movement/BasicMovementEngine.h"
 
 namespace {
-constexpr std::initializer_list<int> kFrames = {6, 7, 8, 9, 10, 11}; // the flame flickering
+constexpr std::initializer_list<int> kFrames = {picture::kRocketFrame1, picture::kRocketFrame2,
+                                                picture::kRocketFrame3, picture::kRocketFrame4,
+                                                picture::kRocketFrame5, picture::kRocketFrame6};
 constexpr uint8_t kDelay = 2;
 constexpr int32_t kSpeed = 256;
 constexpr int32_t kScoreValue = 100;

@@ -1,9 +1,11 @@
 #include "actors/ScoreBubble.h"
+#include "shell/Pictures.h"
 #include "sprites/movement/BasicMovementEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
 
 namespace {
-constexpr int kBitmaps[] = {42, 43, 44}; // 100, 500, 1000
+constexpr int kBitmaps[] = {picture::kScoreBubble100, picture::kScoreBubble500,
+                            picture::kScoreBubble1000};
 constexpr int kKindCount = 3;
 constexpr int kVelocityY = -64; // a quarter pixel per frame upwards
 } // namespace

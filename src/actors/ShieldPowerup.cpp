@@ -1,11 +1,8 @@
 #include "actors/ShieldPowerup.h"
 #include "actors/Chopper.h"
+#include "shell/Pictures.h"
 
-namespace {
-constexpr int kBitmap = 62;
-} // namespace
-
-ShieldPowerup::ShieldPowerup() : Powerup(kBitmap) {}
+ShieldPowerup::ShieldPowerup() : Powerup(picture::kShieldPowerup) {}
 
 void ShieldPowerup::giveTo(Chopper& helicopter) {
     helicopter.restoreShield();

@@ -1,10 +1,12 @@
 #include "actors/UFO.h"
 #include "actors/LoopingAnimation.h"
+#include "shell/Pictures.h"
 #include "sprites/cannon/RadialCannonEngine.h"
 
 namespace {
-constexpr std::initializer_list<int> kFrames = {16, 17, 18, 19,
-                                                20, 21, 22, 23}; // the lights going round
+constexpr std::initializer_list<int> kFrames = {
+    picture::kUfoFrame1, picture::kUfoFrame2, picture::kUfoFrame3, picture::kUfoFrame4,
+    picture::kUfoFrame5, picture::kUfoFrame6, picture::kUfoFrame7, picture::kUfoFrame8};
 constexpr uint8_t kDelay = 1;
 constexpr int32_t kScoreValue = 1000;
 constexpr int32_t kHitPoints = 10;

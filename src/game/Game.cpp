@@ -10,6 +10,7 @@
 #include "game/Score.h"
 #include "platform/Platform.h"
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
 #include "sprites/GameSprite.h"
@@ -30,8 +31,6 @@ CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
 bool gameIsOver = false; // set for good when the last life is lost: the fighting stands still
-
-constexpr int kBackgroundBitmap = 5;
 
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
@@ -90,7 +89,7 @@ void startGame() {
 
     if (!background) {
         background = new GameSprite();
-        BitmapRenderEngine::showOn(*background, kBackgroundBitmap)->setClipping(false);
+        BitmapRenderEngine::showOn(*background, picture::kBackground)->setClipping(false);
     }
     background->update();
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);

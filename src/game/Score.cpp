@@ -1,6 +1,7 @@
 #include "game/Score.h"
 
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/GameSprite.h"
 #include "sprites/render/BitmapRenderEngine.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kDigitZeroBitmap = 49; // the digits 0..9 are bitmaps 49..58
 constexpr int kDecimalBase = 10;
 
 // Both values live only as long as the process: nothing is saved.
@@ -21,7 +21,7 @@ BitmapRenderEngine* digitEngine = nullptr;
 
 void createDigitSprite() {
     digitSprite = new GameSprite();
-    digitEngine = BitmapRenderEngine::showOn(*digitSprite, kDigitZeroBitmap);
+    digitEngine = BitmapRenderEngine::showOn(*digitSprite, picture::kDigit0);
     digitEngine->setClipping(false); // the panel lies outside the playfield columns
 }
 
@@ -40,7 +40,7 @@ struct DigitCell {
 DigitCell digitCell() {
     DigitCell cell;
     for (int digit = 0; digit < kDecimalBase; ++digit) {
-        const SDL_Surface* glyph = surfaceOf(kDigitZeroBitmap + digit);
+        const SDL_Surface* glyph = surfaceOf(picture::kDigit0 + digit);
         cell.width = std::max(cell.width, glyph->w);
         cell.height = std::max(cell.height, glyph->h);
     }
@@ -101,7 +101,7 @@ void drawNumber(int x, int y, uint32_t value, Uint32 fillColour, bool fill) {
     digitSprite->setY(y);
     int cursor = right;
     do {
-        digitEngine->setBitmap(kDigitZeroBitmap + static_cast<int>(value % kDecimalBase));
+        digitEngine->setBitmap(picture::kDigit0 + static_cast<int>(value % kDecimalBase));
         cursor -= digitEngine->getWidth();
         digitSprite->setX(cursor);
         digitSprite->update();

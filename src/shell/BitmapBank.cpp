@@ -7,7 +7,7 @@
 #include <cstdio>
 
 namespace {
-SDL_Surface* bitmaps[kBitmapCount] = {};
+SDL_Surface* bitmaps[picture::kCount] = {};
 // The colour that currently stands where the artwork has its mission-coloured areas.
 Uint32 tint = 0;
 
@@ -120,8 +120,8 @@ bool loadBitmap(int index, const char* path, bool keyed) {
 }
 
 bool loadBitmaps() {
-    for (int index = 0; index < kBitmapCount; ++index)
-        if (!loadBitmap(index, kBitmapFiles[index].path, kBitmapFiles[index].keyed))
+    for (int index = 0; index < picture::kCount; ++index)
+        if (!loadBitmap(index, picture::kFiles[index].path, picture::kFiles[index].keyed))
             return false;
     tint = SDL_MapRGB(getDisplay()->format, kTintGrey, kTintGrey, kTintGrey);
     return true;

@@ -1,21 +1,14 @@
 #pragma once
-// The 63 pictures of the game, loaded once in the display format and named by index.
+// The game's pictures, loaded once in the display format and found by their names
+// (shell/Pictures.h).
+#include "shell/Pictures.h"
+
 #include <SDL.h>
 
-constexpr int kBitmapCount = 63;
-
-// Where each picture lives (relative to the working directory) and whether magenta is
-// its transparent colour. Shared with the art generator, so the two never disagree.
-struct BitmapFile {
-    const char* path;
-    bool keyed;
-};
-extern const BitmapFile kBitmapFiles[kBitmapCount];
-
-// Loads every picture in index order. Returns false, after one line on stderr naming the
-// file by its full path and saying whether it is missing, damaged or too large (over 4096 pixels a
-// side), when a picture cannot be loaded. A picture with see-through alpha pixels loads, with one
-// line of warning: the game's transparency is magenta.
+// Loads every picture, in the order of their names. Returns false, after one line on stderr
+// naming the file by its full path and saying whether it is missing, damaged or too large (over
+// 4096 pixels a side), when a picture cannot be loaded. A picture with see-through alpha pixels
+// loads, with one line of warning: the game's transparency is magenta.
 bool loadBitmaps();
 // One picture file as SDL reads it, after the same checks: null, after the line on stderr,
 // when it cannot be used. Quiet leaves the warning about see-through pixels to the bank.

@@ -2,6 +2,7 @@
 #include "shell/TitleScreen.h"
 
 #include "platform/Platform.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/GameSprite.h"
 #include "sprites/render/BitmapRenderEngine.h"
@@ -9,8 +10,6 @@
 #include <SDL.h>
 
 namespace {
-constexpr int kTitleBitmap = 60;
-
 // Any key the platform left to the game, or the START button of joystick 0's layout (the
 // handheld's button 8), pressed on any joystick.
 bool isStartInput(const SDL_Event& event) {
@@ -26,7 +25,7 @@ bool runTitleScreen() {
 // A throwaway sprite draws the picture, unclipped so it covers the side panels too.
 void showTitle() {
     GameSprite* title = new GameSprite();
-    BitmapRenderEngine::showOn(*title, kTitleBitmap)->setClipping(false);
+    BitmapRenderEngine::showOn(*title, picture::kTitle)->setClipping(false);
     title->update();
     delete title;
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);

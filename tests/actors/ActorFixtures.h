@@ -10,6 +10,7 @@
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
 #include "sprites/GameSprite.h"

@@ -92,8 +92,10 @@ struct FlightCase {
 
 TEST_F(BulletListTest, EachKindFliesStraightAtItsSpeedWithItsPicture) {
     const std::vector<FlightCase> cases = {
-        {"player's shot: up 3 px", [] { return new ChopperBulletBasic(); }, -768, 24},
-        {"enemy's shot: down 2 px", [] { return new EnemyBulletBasic(); }, 512, 25},
+        {"player's shot: up 3 px", [] { return new ChopperBulletBasic(); }, -768,
+         picture::kPlayerBullet},
+        {"enemy's shot: down 2 px", [] { return new EnemyBulletBasic(); }, 512,
+         picture::kEnemyBullet},
     };
     for (const FlightCase& c : cases) {
         SCOPED_TRACE(c.name);

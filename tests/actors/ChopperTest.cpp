@@ -107,16 +107,16 @@ struct TiltCase {
 
 TEST_F(ChopperTest, PictureForTheNextFrameFollowsTheDpadLeftRightUpDownInThatOrder) {
     const std::vector<TiltCase> cases = {
-        {"nothing", {}, 0},
-        {"left", {kButtonLeft}, 1},
-        {"right", {kButtonRight}, 2},
-        {"up", {kButtonUp}, 3},
-        {"down", {kButtonDown}, 4},
-        {"left and right", {kButtonLeft, kButtonRight}, 1},
-        {"up and right", {kButtonUp, kButtonRight}, 2},
-        {"up and down", {kButtonUp, kButtonDown}, 3},
-        {"up-left diagonal", {kButtonUpLeft}, 1},
-        {"down-right diagonal", {kButtonDownRight}, 2},
+        {"nothing", {}, picture::kChopperCentre},
+        {"left", {kButtonLeft}, picture::kChopperTiltLeft},
+        {"right", {kButtonRight}, picture::kChopperTiltRight},
+        {"up", {kButtonUp}, picture::kChopperTiltForward},
+        {"down", {kButtonDown}, picture::kChopperTiltBack},
+        {"left and right", {kButtonLeft, kButtonRight}, picture::kChopperTiltLeft},
+        {"up and right", {kButtonUp, kButtonRight}, picture::kChopperTiltRight},
+        {"up and down", {kButtonUp, kButtonDown}, picture::kChopperTiltForward},
+        {"up-left diagonal", {kButtonUpLeft}, picture::kChopperTiltLeft},
+        {"down-right diagonal", {kButtonDownRight}, picture::kChopperTiltRight},
     };
     for (const TiltCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,7 +206,7 @@ TEST_F(ChopperTest, LosingTheLastLifeEndsTheGameWithTheGameOverBanner) {
     ASSERT_EQ(effects()->size(), 1u);
     auto* banner = dynamic_cast<MissionText*>(effects()->at(0));
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(surfaceShown(*banner), surfaceOf(59));
+    EXPECT_EQ(surfaceShown(*banner), surfaceOf(picture::kGameOverBanner));
 }
 
 TEST_F(ChopperTest, ShotAndRammedInOneFrameLosesTwoLivesAndDestroysTheEnemy) {

@@ -1,7 +1,7 @@
 #include "ActorFixtures.h"
 
-#include "game/Random.h"
 #include "actors/CloudList.h"
+#include "game/Random.h"
 
 #include <set>
 #include <string>
@@ -60,7 +60,7 @@ TEST_F(CloudListTest, NewListScattersEightCloudsOverTheScreenSlowestFirst) {
 }
 
 TEST_F(CloudListTest, SpawnDrawsSpeedPictureHeightRowAndColumnInThatOrder) {
-    const int bitmaps[] = {33, 35, 36};
+    const int bitmaps[] = {picture::kCloud2, picture::kCloud4, picture::kCloud5};
     for (bool scatter : {false, true}) {
         for (unsigned seed : {1u, 7u, 42u, 1000u}) {
             SCOPED_TRACE(std::string(scatter ? "scattered" : "above the screen") + ", seed " +

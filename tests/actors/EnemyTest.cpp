@@ -1,6 +1,5 @@
 #include "ActorFixtures.h"
 
-#include "game/Random.h"
 #include "actors/BulletList.h"
 #include "actors/EnemyBulletBasic.h"
 #include "actors/EnemyList.h"
@@ -8,6 +7,7 @@
 #include "actors/ScoreBubble.h"
 #include "actors/ShieldPowerup.h"
 #include "game/ParticleList.h"
+#include "game/Random.h"
 #include "sprites/SpriteList.h"
 
 #include <set>
@@ -114,7 +114,11 @@ struct DestroyCase {
 
 TEST_F(EnemyTest, DestructionScoresBurstsBangsAndLeavesTheBubbleOfItsValue) {
     const std::vector<DestroyCase> cases = {
-        {100, 42}, {500, 43}, {1000, 44}, {0, -1}, {250, -1},
+        {100, picture::kScoreBubble100},
+        {500, picture::kScoreBubble500},
+        {1000, picture::kScoreBubble1000},
+        {0, -1},
+        {250, -1},
     };
     for (const DestroyCase& c : cases) {
         SCOPED_TRACE(c.points);

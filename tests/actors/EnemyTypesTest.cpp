@@ -30,10 +30,10 @@ class EnemyTypesTest : public WorldTest {};
 
 TEST_F(EnemyTypesTest, EachTypeTakesItsHitsScoresAndTrailsItsSmoke) {
     const std::vector<TypeCase> cases = {
-        {"Plane1", [] { return new Plane1(); }, 4, 500, 43, false, 2, 0},
-        {"Plane2", [] { return new Plane2(); }, 4, 500, 43, false, 2, 0},
-        {"Rocket", [] { return new Rocket(); }, 2, 100, 42, false, 2, 0},
-        {"UFO", [] { return new UFO(); }, 10, 1000, 44, true, 0, 1},
+        {"Plane1", [] { return new Plane1(); }, 4, 500, picture::kScoreBubble500, false, 2, 0},
+        {"Plane2", [] { return new Plane2(); }, 4, 500, picture::kScoreBubble500, false, 2, 0},
+        {"Rocket", [] { return new Rocket(); }, 2, 100, picture::kScoreBubble100, false, 2, 0},
+        {"UFO", [] { return new UFO(); }, 10, 1000, picture::kScoreBubble1000, true, 0, 1},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,7 +74,10 @@ class SidewaysStep : public MovementEngine {
 
 TEST_F(EnemyTypesTest, Plane1BanksOnlyForSidewaysStepsBeyondTwo) {
     const std::vector<std::pair<int, int>> stepToBitmap = {
-        {-300, 27}, {-3, 27}, {-2, 26}, {0, 26}, {2, 26}, {3, 28}, {300, 28},
+        {-300, picture::kPlane1BankLeft}, {-3, picture::kPlane1BankLeft},
+        {-2, picture::kPlane1Level},      {0, picture::kPlane1Level},
+        {2, picture::kPlane1Level},       {3, picture::kPlane1BankRight},
+        {300, picture::kPlane1BankRight},
     };
     for (auto [step, bitmap] : stepToBitmap) {
         SCOPED_TRACE(step);

@@ -8,7 +8,10 @@ class MissionTextTest : public WorldTest {};
 
 TEST_F(MissionTextTest, BannerShowsItsMissionsPictureCentredBelowTheScreen) {
     const std::vector<std::pair<int, int>> missionToBitmap = {
-        {1, 45}, {2, 46}, {3, 47}, {4, 48}, {5, 59}, {0, 45}, {6, 45}, {-1, 45},
+        {1, picture::kMission1Banner}, {2, picture::kMission2Banner},
+        {3, picture::kMission3Banner}, {4, picture::kMission4Banner},
+        {5, picture::kGameOverBanner}, {0, picture::kMission1Banner},
+        {6, picture::kMission1Banner}, {-1, picture::kMission1Banner},
     };
     for (auto [mission, bitmap] : missionToBitmap) {
         SCOPED_TRACE(mission);

@@ -212,7 +212,7 @@ TEST_F(PlayerCannonTest, ShotLeavesCentredOnTheHelicoptersTopWithTheGunOnChannel
     BulletBase* bullet = playerBullets()->at(0);
     EXPECT_EQ(bullet->getX(), 120 + chopper.getWidth() / 2 - bullet->getWidth() / 2);
     EXPECT_EQ(bullet->getY(), 100);
-    EXPECT_EQ(surfaceShown(*bullet), surfaceOf(24));
+    EXPECT_EQ(surfaceShown(*bullet), surfaceOf(picture::kPlayerBullet));
     EXPECT_TRUE(Mix_Playing(1));
     EXPECT_EQ(sounds.effectOn(1), kSoundMachineGun);
     EXPECT_EQ(sounds.playing(), std::vector<int>{kSoundMachineGun});

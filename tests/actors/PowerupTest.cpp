@@ -66,8 +66,8 @@ TEST_F(PowerupTest, TouchingPowerupIsUsedUpAndGivesItsEffect) {
 TEST_F(PowerupTest, EachKindShowsItsPicture) {
     ExtraLifePowerup life;
     ShieldPowerup shield;
-    EXPECT_EQ(surfaceShown(life), surfaceOf(61));
-    EXPECT_EQ(surfaceShown(shield), surfaceOf(62));
+    EXPECT_EQ(surfaceShown(life), surfaceOf(picture::kExtraLifePowerup));
+    EXPECT_EQ(surfaceShown(shield), surfaceOf(picture::kShieldPowerup));
 }
 
 } // namespace

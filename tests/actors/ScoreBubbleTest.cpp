@@ -8,12 +8,14 @@ namespace {
 class ScoreBubbleTest : public WorldTest {};
 
 TEST_F(ScoreBubbleTest, BubbleRisesAQuarterPixelPerFrameForExactly120Frames) {
+    const int bubbles[] = {picture::kScoreBubble100, picture::kScoreBubble500,
+                           picture::kScoreBubble1000};
     for (int kind : {0, 1, 2}) {
         SCOPED_TRACE(kind);
         SpriteList list;
         const int32_t startY = pixelToRaw(200) + 5;
         auto* bubble = new ScoreBubble(pixelToRaw(150) + 3, startY, kind);
-        EXPECT_EQ(surfaceShown(*bubble), surfaceOf(42 + kind));
+        EXPECT_EQ(surfaceShown(*bubble), surfaceOf(bubbles[kind]));
         EXPECT_EQ(bubble->getRawX(), pixelToRaw(150) + 3);
         list.add(bubble);
 

@@ -1,5 +1,4 @@
 #include "WorldFixture.h"
-#include "game/Random.h"
 #include "actors/BulletList.h"
 #include "actors/Chopper.h"
 #include "actors/CloudList.h"
@@ -9,7 +8,9 @@
 #include "actors/UFO.h"
 #include "game/Level.h"
 #include "game/ParticleList.h"
+#include "game/Random.h"
 #include "platform/Platform.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/SpriteList.h"
 #include "sprites/render/RenderEngine.h"
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace {
-constexpr int kChopperBitmap = 0;
-constexpr int kBladesBitmap = 12;
-constexpr int kShieldBitmap = 38;
-constexpr int kRocketBitmap = 6;
-constexpr int kGameOverBitmap = 59;
 
 SDL_Surface* display() {
     return openTestDisplay();
@@ -65,15 +61,15 @@ using GameRun = WorldTest;
 TEST_F(GameRun, FirstFrameDrawsTheHelicopterAtTheBottomCentre) {
     ASSERT_TRUE(runFrame(false));
 
-    SDL_Surface* chopper = surfaceOf(kChopperBitmap);
+    SDL_Surface* chopper = surfaceOf(picture::kChopperCentre);
     const int left = 160 - chopper->w / 2;
     const int top = 240 - chopper->h;
     EXPECT_EQ(player()->getX(), left);
     EXPECT_EQ(player()->getY(), top);
 
     // Composite of the three pictures, topmost first: shield, rotor, helicopter.
-    SDL_Surface* blades = surfaceOf(kBladesBitmap);
-    SDL_Surface* shield = surfaceOf(kShieldBitmap);
+    SDL_Surface* blades = surfaceOf(picture::kRotorFrame1);
+    SDL_Surface* shield = surfaceOf(picture::kShieldFrame1);
     int helicopterPixelsOnBottomRow = 0;
     for (int j = 0; j < chopper->h; ++j) {
         for (int i = 0; i < chopper->w; ++i) {
@@ -134,12 +130,12 @@ TEST_F(GameRun, MissionOnesFirstRocketAppearsAtFrame300AtColumn90) {
 
     runFrame(false);
     EXPECT_EQ(rocket->getY(), 1 - rocket->getHeight());
-    SDL_Surface* picture = surfaceOf(kRocketBitmap);
+    SDL_Surface* firstFrame = surfaceOf(picture::kRocketFrame1);
     int drawn = 0;
-    for (int i = 0; i < picture->w; ++i) {
-        if (!opaqueAt(picture, i, picture->h - 1))
+    for (int i = 0; i < firstFrame->w; ++i) {
+        if (!opaqueAt(firstFrame, i, firstFrame->h - 1))
             continue;
-        EXPECT_EQ(getPixel(display(), 90 + i, 0), getPixel(picture, i, picture->h - 1));
+        EXPECT_EQ(getPixel(display(), 90 + i, 0), getPixel(firstFrame, i, firstFrame->h - 1));
         ++drawn;
     }
     EXPECT_GT(drawn, 0);
@@ -156,10 +152,10 @@ TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
         Uint8 nextR, nextG, nextB;
         int nextBanner;
     };
-    const Step steps[] = {{1, 5200, 250, 252, 96, 46},
-                          {2, 500, 51, 165, 51, 47},
-                          {3, 500, 33, 134, 255, 48},
-                          {4, 500, 172, 172, 172, 45}};
+    const Step steps[] = {{1, 5200, 250, 252, 96, picture::kMission2Banner},
+                          {2, 500, 51, 165, 51, picture::kMission3Banner},
+                          {3, 500, 33, 134, 255, picture::kMission4Banner},
+                          {4, 500, 172, 172, 172, picture::kMission1Banner}};
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "end of mission " << step.mission);
         ASSERT_EQ(level()->getMission(), step.mission);
@@ -214,7 +210,7 @@ TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
 
     ASSERT_EQ(effects()->size(), 1u);
     ASSERT_NE(dynamic_cast<MissionText*>(effects()->at(0)), nullptr);
-    EXPECT_TRUE(showsBitmap(effects()->at(0), kGameOverBitmap));
+    EXPECT_TRUE(showsBitmap(effects()->at(0), picture::kGameOverBanner));
 
     // Something in every still list, so standing still means something.
     enemies()->add(new Rocket());

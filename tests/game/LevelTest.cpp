@@ -8,6 +8,7 @@
 #include "actors/Plane2.h"
 #include "actors/Rocket.h"
 #include "actors/UFO.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/SpriteList.h"
 #include "sprites/movement/MovementEngine.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 namespace {
-constexpr int kMission1Banner = 45;
 
 // What one update of the script added to the world, by kind, in order.
 std::string kindsAddedSince(std::size_t enemiesBefore) {
@@ -70,14 +70,29 @@ TEST_F(LevelTimeline, FixedEntriesSpawnBannerAndAdvanceAsScripted) {
         int32_t nextMission;
         uint32_t nextFrame;
     };
+    using namespace picture;
     const Case cases[] = {
-        {1, 0, "", -1, 1, 1},        {1, 1, "", 45, 1, 2},        {1, 300, "R", -1, 1, 301},
-        {1, 900, "R", -1, 1, 901},   {1, 1000, "", -1, 1, 1001},  {1, 4000, "", -1, 1, 4001},
-        {1, 4100, "U", -1, 1, 4101}, {1, 4500, "1", -1, 1, 4501}, {1, 4530, "", -1, 1, 4531},
-        {1, 4800, "1", -1, 1, 4801}, {1, 4860, "", -1, 1, 4861},  {1, 5200, "", -1, 2, 1},
-        {2, 1, "", 46, 2, 2},        {2, 300, "122", -1, 2, 301}, {2, 500, "", -1, 3, 1},
-        {3, 1, "", 47, 3, 2},        {3, 500, "", -1, 4, 1},      {4, 1, "", 48, 4, 2},
-        {4, 300, "122", -1, 4, 301}, {4, 500, "", -1, 1, 1},      {0, 1, "", -1, 0, 2},
+        {1, 0, "", -1, 1, 1},
+        {1, 1, "", kMission1Banner, 1, 2},
+        {1, 300, "R", -1, 1, 301},
+        {1, 900, "R", -1, 1, 901},
+        {1, 1000, "", -1, 1, 1001},
+        {1, 4000, "", -1, 1, 4001},
+        {1, 4100, "U", -1, 1, 4101},
+        {1, 4500, "1", -1, 1, 4501},
+        {1, 4530, "", -1, 1, 4531},
+        {1, 4800, "1", -1, 1, 4801},
+        {1, 4860, "", -1, 1, 4861},
+        {1, 5200, "", -1, 2, 1},
+        {2, 1, "", kMission2Banner, 2, 2},
+        {2, 300, "122", -1, 2, 301},
+        {2, 500, "", -1, 3, 1},
+        {3, 1, "", kMission3Banner, 3, 2},
+        {3, 500, "", -1, 4, 1},
+        {4, 1, "", kMission4Banner, 4, 2},
+        {4, 300, "122", -1, 4, 301},
+        {4, 500, "", -1, 1, 1},
+        {0, 1, "", -1, 0, 2},
         {5, 300, "", -1, 5, 301},
     };
     for (const Case& c : cases) {
@@ -159,11 +174,12 @@ TEST_F(LevelTimeline, MissionStartRecoloursTheGraphicsAndRepaintsTheScore) {
         EXPECT_EQ(getTint(), rgb(c.r, c.g, c.b));
         // The score cell sits on the repainted panel: its red fill is back.
         bool redSeen = false;
-        for (int i = 0; i < surfaceOf(49)->w; ++i)
+        for (int i = 0; i < surfaceOf(picture::kDigit0)->w; ++i)
             redSeen =
                 redSeen || getPixel(openTestDisplay(), kScoreX + i, kScoreY) == rgb(255, 0, 0);
         EXPECT_TRUE(redSeen);
-        EXPECT_EQ(getPixel(openTestDisplay(), 300, 200), getPixel(surfaceOf(5), 300, 200))
+        EXPECT_EQ(getPixel(openTestDisplay(), 300, 200),
+                  getPixel(surfaceOf(picture::kBackground), 300, 200))
             << "the background is drawn over the panel again";
     }
 }

@@ -1,5 +1,6 @@
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include "BankPicture.h"
@@ -10,7 +11,6 @@
 #include <string>
 
 namespace {
-constexpr int kDigitZeroBitmap = 49;
 
 // The right-hand panel painted a colour the score never uses, so that every cell the
 // score touches, and every cell it must leave alone, can be told apart.
@@ -31,7 +31,7 @@ class ScorePanel : public testing::Test {
     static int largestDigit(int SDL_Surface::*side) {
         int largest = 0;
         for (int digit = 0; digit < 10; ++digit)
-            largest = std::max(largest, surfaceOf(kDigitZeroBitmap + digit)->*side);
+            largest = std::max(largest, surfaceOf(picture::kDigit0 + digit)->*side);
         return largest;
     }
 
@@ -43,7 +43,7 @@ class ScorePanel : public testing::Test {
         SDL_Surface* display = openTestDisplay();
         int glyphRight = kScoreX + cellWidth();
         for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
-            SDL_Surface* glyph = surfaceOf(kDigitZeroBitmap + (*digit - '0'));
+            SDL_Surface* glyph = surfaceOf(picture::kDigit0 + (*digit - '0'));
             glyphRight -= glyph->w;
             for (int j = 0; j < glyph->h; ++j)
                 for (int i = 0; i < glyph->w; ++i) {
@@ -105,8 +105,8 @@ TEST_F(ScorePanel, HighScoreIsRedrawnOnlyWhenPassed) {
 TEST_F(ScorePanel, DigitsOfDifferentWidthsStandSideBySideAtOneRightEdge) {
     SurfacePtr narrowOne = makeKeyedPicture(4, cellHeight(), rgb(0, 0, 255));
     putPixel(narrowOne.get(), 1, 2, rgb(255, 0, 255));
-    BankPicture one(kDigitZeroBitmap + 1, narrowOne.get(), true);
-    ASSERT_EQ(surfaceOf(kDigitZeroBitmap + 1)->w, 4);
+    BankPicture one(picture::kDigit1, narrowOne.get(), true);
+    ASSERT_EQ(surfaceOf(picture::kDigit1)->w, 4);
     ASSERT_GT(cellWidth(), 4);
 
     const struct {
@@ -132,7 +132,7 @@ TEST_F(ScorePanel, AFreshRunStartsFromZero) {
 
 TEST_F(ScorePanel, UnfilledNumbersLeaveThePanelShowingThroughTransparentPixels) {
     drawNumber(kScoreX, 150, 7, rgb(255, 0, 0), false);
-    SDL_Surface* glyph = surfaceOf(kDigitZeroBitmap + 7);
+    SDL_Surface* glyph = surfaceOf(picture::kDigit7);
     int transparent = 0;
     for (int j = 0; j < glyph->h; ++j)
         for (int i = 0; i < glyph->w; ++i) {

@@ -1,5 +1,6 @@
 #include "platform/SdlLayer.h"
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include "BankPicture.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr int kBackground = 5;
-constexpr int kTitle = 60;
-
 using Picture = std::vector<Uint32>;
 
 Picture pixelsOf(SDL_Surface* surface) {
@@ -31,18 +29,18 @@ Picture pixelsOf(SDL_Surface* surface) {
 
 std::vector<Picture> wholeBank() {
     std::vector<Picture> bank;
-    for (int index = 0; index < kBitmapCount; ++index)
+    for (int index = 0; index < picture::kCount; ++index)
         bank.push_back(pixelsOf(surfaceOf(index)));
     return bank;
 }
 
 TEST(BitmapBank, KeysMagentaInEveryPictureButTheBackgroundAndTheTitle) {
     loadTestBitmaps();
-    for (int index = 0; index < kBitmapCount; ++index) {
+    for (int index = 0; index < picture::kCount; ++index) {
         SDL_Surface* bitmap = surfaceOf(index);
         ASSERT_NE(bitmap, nullptr) << index;
         EXPECT_EQ(bitmap->format->BitsPerPixel, kScreenDepth) << index;
-        const bool keyed = index != kBackground && index != kTitle;
+        const bool keyed = index != picture::kBackground && index != picture::kTitle;
         EXPECT_EQ((bitmap->flags & SDL_SRCCOLORKEY) != 0, keyed) << index;
         EXPECT_FALSE(bitmap->flags & SDL_RLEACCEL) << index;
         if (keyed) {
@@ -51,7 +49,7 @@ TEST(BitmapBank, KeysMagentaInEveryPictureButTheBackgroundAndTheTitle) {
     }
 }
 
-constexpr int kSlot = 12;
+constexpr int kSlot = picture::kRotorFrame1; // any keyed picture: the tests put it back
 
 // A 2x1 picture, magenta then blue, loaded into a bank slot and blitted onto white.
 Picture loadedAndBlittedOntoWhite(bool keyed) {
@@ -202,17 +200,17 @@ class Recolouring : public ::testing::Test {
         loadTestBitmaps();
         grey = getTint();
         ASSERT_EQ(grey, rgb(172, 172, 172));
-        keptTint = getPixel(surfaceOf(0), 0, 0);
-        keptMission = getPixel(surfaceOf(kTitle), 1, 0);
-        putPixel(surfaceOf(0), 0, 0, grey);
-        putPixel(surfaceOf(kTitle), 1, 0, mission);
+        keptTint = getPixel(surfaceOf(picture::kChopperCentre), 0, 0);
+        keptMission = getPixel(surfaceOf(picture::kTitle), 1, 0);
+        putPixel(surfaceOf(picture::kChopperCentre), 0, 0, grey);
+        putPixel(surfaceOf(picture::kTitle), 1, 0, mission);
         original = wholeBank();
     }
 
     void TearDown() override {
         recolourAll(grey);
-        putPixel(surfaceOf(0), 0, 0, keptTint);
-        putPixel(surfaceOf(kTitle), 1, 0, keptMission);
+        putPixel(surfaceOf(picture::kChopperCentre), 0, 0, keptTint);
+        putPixel(surfaceOf(picture::kTitle), 1, 0, keptMission);
     }
 
     // The bank as it should be when every pixel that had one of `from` now has `to`.
@@ -235,7 +233,7 @@ TEST_F(Recolouring, ReplacesTheTintInEveryPictureAndTakesItsPlace) {
     recolourAll(mission);
     EXPECT_EQ(getTint(), mission);
     EXPECT_EQ(wholeBank(), originalWith({grey}, mission));
-    EXPECT_EQ(getPixel(surfaceOf(0), 0, 0), mission);
+    EXPECT_EQ(getPixel(surfaceOf(picture::kChopperCentre), 0, 0), mission);
 }
 
 TEST_F(Recolouring, TheSameColourTwiceChangesNothingTheSecondTime) {
@@ -250,7 +248,7 @@ TEST_F(Recolouring, BackToGreyRestoresTheTintAndGreysWhatHadTheMissionColour) {
     recolourAll(grey);
     EXPECT_EQ(getTint(), grey);
     EXPECT_EQ(wholeBank(), originalWith({mission}, grey));
-    EXPECT_EQ(getPixel(surfaceOf(kTitle), 1, 0), grey);
+    EXPECT_EQ(getPixel(surfaceOf(picture::kTitle), 1, 0), grey);
 }
 
 } // namespace

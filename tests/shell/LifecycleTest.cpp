@@ -1,5 +1,6 @@
 // The whole program as a player runs it: a separate process, real files, real exit status.
 #include "ChildProcess.h"
+#include "shell/Pictures.h"
 
 #include "platform/SdlLayer.h"
 
@@ -22,10 +23,10 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
-// What "at once" means on a machine busy with other work: an idle one needs well under half a
-// second for any of the steps timed here.
-constexpr double kPromptlySeconds = 5.0;
-constexpr int kBitmapCount = 63;
+// What "at once" means on a machine busy with other work, or under an ARM emulator: an idle
+// machine needs well under half a second for any of the steps timed here. Far below the
+// waits a fault would bring (a driver's timeout, a missed signal).
+constexpr double kPromptlySeconds = 10.0;
 
 // For sanitized builds: the call recorder, preloaded, comes ahead of the game's sanitizer
 // runtime, which is harmless here; and the SDL 1.2 layer's own leak at shutdown is known.
@@ -182,7 +183,7 @@ TEST_P(WholeRun, FreesPicturesThenSoundsThenShutsSdlDownAndLeavesThePlatformsWay
     // The world's leftovers, if any, and then the whole bank, are the first surfaces freed.
     EXPECT_EQ(collapsed(calls),
               joined({"title key", "quit request"}, {kShutdown, GetParam().leaving}));
-    EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), kBitmapCount);
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), picture::kCount);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "free sound"), 5);
 }
 

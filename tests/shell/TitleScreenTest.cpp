@@ -2,6 +2,7 @@
 
 #include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include "TestDisplay.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kTitle = 60;
-
 TEST(TitleScreen, ShowsTheWholeTitlePictureAcrossTheSidePanels) {
     loadTestBitmaps();
     SDL_Surface* display = getDisplay();
@@ -22,7 +21,7 @@ TEST(TitleScreen, ShowsTheWholeTitlePictureAcrossTheSidePanels) {
 
     showTitle();
 
-    SDL_Surface* title = surfaceOf(kTitle);
+    SDL_Surface* title = surfaceOf(picture::kTitle);
     ASSERT_EQ(title->w, kScreenWidth);
     ASSERT_EQ(title->h, kScreenHeight);
     int differing = 0;

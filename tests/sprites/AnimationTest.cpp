@@ -1,6 +1,7 @@
 #include "SpriteFixtures.h"
 
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/render/AnimationRenderEngine.h"
 
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace {
+
+// The timing tests follow frames by their place in the animation; what they show is no matter.
+constexpr int kAnyPicture = picture::kChopperCentre;
 
 // The frame each of n draws would show: the current frame, then one tick, as the engine does.
 std::vector<int> framesShown(Animation& animation, int draws) {
@@ -47,7 +51,7 @@ TEST(AnimationPlay, SequencesOfEachModeStartedBeforeTheFirstDraw) {
     for (const Sequence& s : sequences) {
         Animation animation(s.delay, s.mode, s.maxLoops);
         for (uint8_t duration : s.durations)
-            animation.addFrame(0, duration);
+            animation.addFrame(kAnyPicture, duration);
         animation.start();
         EXPECT_EQ(framesShown(animation, static_cast<int>(s.shown.size())), s.shown) << s.name;
         EXPECT_EQ(animation.getState(), s.stateAfter) << s.name;
@@ -56,8 +60,8 @@ TEST(AnimationPlay, SequencesOfEachModeStartedBeforeTheFirstDraw) {
 
 TEST(AnimationPlay, PlayOnceStopsRightAfterTheLastFramesTimeAndCanPlayAgain) {
     Animation animation(0, Animation::PlayOnce, 0);
-    animation.addFrame(0, 1);
-    animation.addFrame(0, 1);
+    animation.addFrame(kAnyPicture, 1);
+    animation.addFrame(kAnyPicture, 1);
     animation.start();
     framesShown(animation, 3);
     EXPECT_EQ(animation.getState(), Animation::Playing); // one draw of the last frame to go
@@ -70,8 +74,8 @@ TEST(AnimationPlay, PlayOnceStopsRightAfterTheLastFramesTimeAndCanPlayAgain) {
 
 TEST(AnimationPlay, ARestartAfterTheLoopLimitGetsAllItsLoopsAgain) {
     Animation animation(0, Animation::PlayLoop, 1);
-    animation.addFrame(0, 0);
-    animation.addFrame(0, 0);
+    animation.addFrame(kAnyPicture, 0);
+    animation.addFrame(kAnyPicture, 0);
     animation.start();
     framesShown(animation, 4);
     ASSERT_EQ(animation.getState(), Animation::Stopped);
@@ -83,7 +87,7 @@ TEST(AnimationPlay, ARestartAfterTheLoopLimitGetsAllItsLoopsAgain) {
 TEST(AnimationPlay, PauseKeepsTheFrameAndStopRewinds) {
     Animation animation(1, Animation::PlayLoop, 0);
     for (int i = 0; i < 3; ++i)
-        animation.addFrame(0, 2);
+        animation.addFrame(kAnyPicture, 2);
     EXPECT_EQ(animation.getState(), Animation::Stopped);
     EXPECT_EQ(framesShown(animation, 3), (std::vector<int>{0, 0, 0})); // not started: still
 
@@ -110,8 +114,8 @@ TEST(AnimationPlay, PauseKeepsTheFrameAndStopRewinds) {
 
 TEST(AnimationPlay, SetFrameArmsThatFrameAndLeavesTheState) {
     Animation animation(1, Animation::PlayLoop, 0);
-    animation.addFrame(0, 0);
-    animation.addFrame(0, 5);
+    animation.addFrame(kAnyPicture, 0);
+    animation.addFrame(kAnyPicture, 5);
     animation.setFrame(1);
     EXPECT_EQ(animation.currentIndex(), 1);
     EXPECT_EQ(animation.getCountdown(), 6);
@@ -140,10 +144,10 @@ TEST(AnimationEngine, DrawsTheCurrentFrameThenTicks) {
 
     // Two keyed pictures of different sizes, played with the engine's defaults.
     int first = 0;
-    while (!kBitmapFiles[first].keyed)
+    while (!picture::kFiles[first].keyed)
         ++first;
     int second = first + 1;
-    while (!kBitmapFiles[second].keyed || surfaceOf(second)->w == surfaceOf(first)->w)
+    while (!picture::kFiles[second].keyed || surfaceOf(second)->w == surfaceOf(first)->w)
         ++second;
     Animation* animation = engine->getAnimation();
     animation->addFrame(first, 0);

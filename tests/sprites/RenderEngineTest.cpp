@@ -1,6 +1,7 @@
 #include "SpriteFixtures.h"
 
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/render/BitmapListRenderEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
@@ -98,12 +99,12 @@ TEST(BitmapRenderEngines, ShowTheChosenBankPicture) {
     BitmapRenderEngine* single = new BitmapRenderEngine;
     GameSprite sprite;
     sprite.setRenderEngine(single);
-    single->setBitmap(3);
-    EXPECT_EQ(single->getSurface(), surfaceOf(3));
-    EXPECT_EQ(sprite.getWidth(), surfaceOf(3)->w);
-    EXPECT_EQ(sprite.getHeight(), surfaceOf(3)->h);
-    single->setBitmap(4);
-    EXPECT_EQ(single->getSurface(), surfaceOf(4));
+    single->setBitmap(picture::kChopperTiltForward);
+    EXPECT_EQ(single->getSurface(), surfaceOf(picture::kChopperTiltForward));
+    EXPECT_EQ(sprite.getWidth(), surfaceOf(picture::kChopperTiltForward)->w);
+    EXPECT_EQ(sprite.getHeight(), surfaceOf(picture::kChopperTiltForward)->h);
+    single->setBitmap(picture::kChopperTiltBack);
+    EXPECT_EQ(single->getSurface(), surfaceOf(picture::kChopperTiltBack));
 
     BitmapListRenderEngine* list = new BitmapListRenderEngine;
     GameSprite listed;
@@ -111,14 +112,14 @@ TEST(BitmapRenderEngines, ShowTheChosenBankPicture) {
     listed.setRenderEngine(list);
     EXPECT_FALSE(list->draw()); // no pictures
     EXPECT_EQ(list->getSurface(), nullptr);
-    list->addBitmap(5);
-    list->addBitmap(6);
-    EXPECT_EQ(list->getSurface(), surfaceOf(5));
+    list->addBitmap(picture::kBackground);
+    list->addBitmap(picture::kRocketFrame1);
+    EXPECT_EQ(list->getSurface(), surfaceOf(picture::kBackground));
     list->selectBitmap(1);
-    EXPECT_EQ(list->getSurface(), surfaceOf(6));
-    EXPECT_EQ(listed.getWidth(), surfaceOf(6)->w);
+    EXPECT_EQ(list->getSurface(), surfaceOf(picture::kRocketFrame1));
+    EXPECT_EQ(listed.getWidth(), surfaceOf(picture::kRocketFrame1)->w);
     list->selectBitmap(2); // one past the end: ignored
-    EXPECT_EQ(list->getSurface(), surfaceOf(6));
+    EXPECT_EQ(list->getSurface(), surfaceOf(picture::kRocketFrame1));
 }
 
 TEST(BitmapRenderEngines, TheListEngineAlwaysDrawsUnclipped) {
@@ -127,7 +128,7 @@ TEST(BitmapRenderEngines, TheListEngineAlwaysDrawsUnclipped) {
     const Uint32 white = rgb(255, 255, 255);
     // An unkeyed picture (the background), so every one of its pixels lands.
     int unkeyed = 0;
-    while (kBitmapFiles[unkeyed].keyed)
+    while (picture::kFiles[unkeyed].keyed)
         ++unkeyed;
     SDL_Surface* picture = surfaceOf(unkeyed);
     bool notWhiteLeftOfPlayfield = false;

@@ -3,20 +3,21 @@
 #include "TestDisplay.h"
 #include "shell/BitmapBank.h"
 #include "shell/DataFolder.h"
+#include "shell/Pictures.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 BankSlotGuard::BankSlotGuard(int slot)
-    : slot(slot), own(surfaceOf(slot)), ownFile(fullPathOf(kBitmapFiles[slot].path)) {}
+    : slot(slot), own(surfaceOf(slot)), ownFile(fullPathOf(picture::kFiles[slot].path)) {}
 
 BankSlotGuard::~BankSlotGuard() {
     if (surfaceOf(slot) == own)
         return;
     SDL_FreeSurface(surfaceOf(slot));
     SDL_FreeSurface(own);
-    EXPECT_TRUE(loadBitmap(slot, ownFile.c_str(), kBitmapFiles[slot].keyed)) << ownFile;
+    EXPECT_TRUE(loadBitmap(slot, ownFile.c_str(), picture::kFiles[slot].keyed)) << ownFile;
 }
 
 BankPicture::BankPicture(int slot, SDL_Surface* picture, bool keyed) : guard(slot) {

@@ -2,6 +2,7 @@
 // in the sizes the game's layout needs, keyed and tinted the way recolouring expects.
 #include "TestDisplay.h"
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,13 @@
 
 namespace {
 
-constexpr int kBackground = 5;
-constexpr int kTitle = 60;
-constexpr int kFirstDigit = 49;
+using namespace picture;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // The file exactly as drawn, before the game converts it to the display format.
 SurfacePtr loadRaw(int index) {
-    return SurfacePtr(SDL_LoadBMP(kBitmapFiles[index].path), &SDL_FreeSurface);
+    return SurfacePtr(SDL_LoadBMP(kFiles[index].path), &SDL_FreeSurface);
 }
 
 struct Colour {
@@ -58,21 +57,21 @@ class GeneratedPictures : public ::testing::Test {
 };
 
 TEST_F(GeneratedPictures, EveryFileLoadsAndOnlyKeyedPicturesUseMagenta) {
-    for (int i = 0; i < kBitmapCount; ++i) {
-        SCOPED_TRACE(kBitmapFiles[i].path);
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(kFiles[i].path);
         SurfacePtr raw = loadRaw(i);
         ASSERT_NE(raw, nullptr) << SDL_GetError();
         int magenta = 0;
         forEachPixel(raw.get(), [&](int, int, Colour c) { magenta += isMagenta(c); });
-        if (kBitmapFiles[i].keyed) {
+        if (kFiles[i].keyed) {
             EXPECT_GT(magenta, 0) << "a keyed picture needs transparent pixels";
             EXPECT_LT(magenta, raw->w * raw->h) << "a keyed picture must show something";
         } else {
             EXPECT_EQ(magenta, 0);
         }
     }
-    EXPECT_FALSE(kBitmapFiles[kBackground].keyed);
-    EXPECT_FALSE(kBitmapFiles[kTitle].keyed);
+    EXPECT_FALSE(kFiles[kBackground].keyed);
+    EXPECT_FALSE(kFiles[kTitle].keyed);
 }
 
 TEST_F(GeneratedPictures, SizesFitTheScreenLayout) {
@@ -82,26 +81,28 @@ TEST_F(GeneratedPictures, SizesFitTheScreenLayout) {
     }
     // The five helicopter poses share one size; rotor and shield are centred on it from
     // 11 px left and 8 px above.
-    const int heliW = bank(0)->w, heliH = bank(0)->h;
-    for (int i = 1; i <= 4; ++i) {
+    const int heliW = bank(kChopperCentre)->w, heliH = bank(kChopperCentre)->h;
+    for (int i : {kChopperTiltLeft, kChopperTiltRight, kChopperTiltForward, kChopperTiltBack}) {
         EXPECT_EQ(bank(i)->w, heliW) << i;
         EXPECT_EQ(bank(i)->h, heliH) << i;
     }
-    for (int i : {12, 13, 14, 15, 38, 39, 40, 41}) {
+    for (int i : {kRotorFrame1, kRotorFrame2, kRotorFrame3, kRotorFrame4, kShieldFrame1,
+                  kShieldFrame2, kShieldFrame3, kShieldFrame4}) {
         EXPECT_EQ(bank(i)->w, heliW + 22) << i;
         EXPECT_EQ(bank(i)->h, heliH + 16) << i;
     }
     // Score digits: one cell size, narrow enough that the last digit at x 309 stays on screen.
-    const int digitW = bank(kFirstDigit)->w, digitH = bank(kFirstDigit)->h;
+    const int digitW = bank(kDigit0)->w, digitH = bank(kDigit0)->h;
     EXPECT_LE(digitW, 11);
     for (int d = 1; d <= 9; ++d) {
-        EXPECT_EQ(bank(kFirstDigit + d)->w, digitW) << d;
-        EXPECT_EQ(bank(kFirstDigit + d)->h, digitH) << d;
+        EXPECT_EQ(bank(kDigit0 + d)->w, digitW) << d;
+        EXPECT_EQ(bank(kDigit0 + d)->h, digitH) << d;
     }
     // Banners rise through the 192-pixel playfield; bullets are small.
-    for (int i : {45, 46, 47, 48, 59})
+    for (int i :
+         {kMission1Banner, kMission2Banner, kMission3Banner, kMission4Banner, kGameOverBanner})
         EXPECT_LE(bank(i)->w, 192) << i;
-    for (int i : {24, 25}) {
+    for (int i : {kPlayerBullet, kEnemyBullet}) {
         EXPECT_LE(bank(i)->w, 8) << i;
         EXPECT_LE(bank(i)->h, 10) << i;
     }
@@ -113,8 +114,8 @@ TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
     SDL_PixelFormat* display = openTestDisplay()->format;
     const Uint32 protectedValues[] = {rgb(172, 172, 172), rgb(250, 252, 96), rgb(51, 165, 51),
                                       rgb(33, 134, 255)};
-    for (int i = 0; i < kBitmapCount; ++i) {
-        SCOPED_TRACE(kBitmapFiles[i].path);
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(kFiles[i].path);
         SurfacePtr raw = loadRaw(i);
         ASSERT_NE(raw, nullptr);
         int strays = 0;
@@ -133,8 +134,12 @@ TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
 
 TEST_F(GeneratedPictures, MissionColouredPartsCarryTheTint) {
     // Panel frames, rotor tips, enemy markings and banner rims change colour each mission.
-    const int tinted[] = {0,  1,  2,  3,  4,  kBackground, 6,  11, 12, 15, 16,
-                          23, 26, 27, 28, 29, 30,          31, 45, 48, 59};
+    const int tinted[] = {
+        kChopperCentre, kChopperTiltLeft, kChopperTiltRight, kChopperTiltForward, kChopperTiltBack,
+        kBackground,    kRocketFrame1,    kRocketFrame6,     kRotorFrame1,        kRotorFrame4,
+        kUfoFrame1,     kUfoFrame8,       kPlane1Level,      kPlane1BankLeft,     kPlane1BankRight,
+        kPlane2Level,   kPlane2BankLeft,  kPlane2BankRight,  kMission1Banner,     kMission4Banner,
+        kGameOverBanner};
     const Uint32 tint = rgb(172, 172, 172);
     for (int i : tinted) {
         SDL_Surface* s = bank(i);
@@ -145,7 +150,7 @@ TEST_F(GeneratedPictures, MissionColouredPartsCarryTheTint) {
                 std::memcpy(&value, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 2, 2);
                 count += value == tint;
             }
-        EXPECT_GT(count, 0) << kBitmapFiles[i].path;
+        EXPECT_GT(count, 0) << kFiles[i].path;
     }
 }
 
@@ -155,7 +160,7 @@ TEST_F(GeneratedPictures, ScoreRowsSitInRedWellsOfTheRightPanel) {
     // not leave a hole of panel showing.
     SurfacePtr raw = loadRaw(kBackground);
     ASSERT_NE(raw, nullptr);
-    const int digitW = bank(kFirstDigit)->w, digitH = bank(kFirstDigit)->h;
+    const int digitW = bank(kDigit0)->w, digitH = bank(kDigit0)->h;
     SDL_LockSurface(raw.get());
     for (int top : {20, 70})
         for (int y = top; y < top + digitH; ++y)

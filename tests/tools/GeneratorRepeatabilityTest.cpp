@@ -1,8 +1,9 @@
 // The generator draws the same bytes every run, so the pictures and sounds are reproducible
 // from source alone; on request it also draws the contact sheet for reviewing the art.
-#include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Sound.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,7 +40,7 @@ fs::path generateInto(const std::string& name, const std::string& extra = "") {
 TEST(GeneratorRepeatability, TwoRunsWriteIdenticalFilesMatchingTheBuildTree) {
     const fs::path first = generateInto("a"), second = generateInto("b");
     std::vector<std::string> files;
-    for (const BitmapFile& f : kBitmapFiles)
+    for (const picture::File& f : picture::kFiles)
         files.push_back(f.path);
     for (const char* f : kSoundFiles)
         files.push_back(f);
@@ -57,11 +58,11 @@ TEST(GeneratorRepeatability, TwoRunsWriteIdenticalFilesMatchingTheBuildTree) {
 TEST(GeneratorRepeatability, ContactSheetShowsEveryPictureInOneBitmap) {
     const fs::path sheet = tempFolder("sheet-picture").string() + ".bmp";
     const fs::path folder = generateInto("sheet", " --contact-sheet " + sheet.string());
-    SDL_Surface* picture = SDL_LoadBMP(sheet.string().c_str());
-    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    SDL_Surface* drawn = SDL_LoadBMP(sheet.string().c_str());
+    ASSERT_NE(drawn, nullptr) << SDL_GetError();
     // Room for all the pictures, the two full screens among them.
-    EXPECT_GE(picture->w * picture->h, kBitmapCount * 64 * 64);
-    SDL_FreeSurface(picture);
+    EXPECT_GE(drawn->w * drawn->h, picture::kCount * 64 * 64);
+    SDL_FreeSurface(drawn);
     fs::remove_all(folder);
     fs::remove(sheet);
 }

@@ -4,6 +4,7 @@
 #include "LetteringArt.h"
 #include "SceneryArt.h"
 #include "ScreenArt.h"
+#include "shell/Pictures.h"
 
 namespace art {
 namespace {
@@ -19,51 +20,61 @@ std::string describe(Rgb c) {
 
 } // namespace
 
-Canvas drawPicture(int index) {
-    static const ChopperPose kPoses[5] = {ChopperPose::Centre, ChopperPose::TiltLeft,
-                                          ChopperPose::TiltRight, ChopperPose::TiltForward,
-                                          ChopperPose::TiltBack};
-    static const Bank kBanks[3] = {Bank::Level, Bank::Left, Bank::Right};
-    static const char* const kMissions[4] = {"MISSION 1", "MISSION 2", "MISSION 3", "MISSION 4"};
-    if (index <= 4)
-        return drawChopper(kPoses[index]);
-    if (index == 5)
+Canvas drawPicture(int name) {
+    using namespace picture;
+    // In the order of the names of each run, which Pictures.h keeps in a row.
+    static const ChopperPose kPoses[] = {ChopperPose::Centre, ChopperPose::TiltLeft,
+                                         ChopperPose::TiltRight, ChopperPose::TiltForward,
+                                         ChopperPose::TiltBack};
+    static const Bank kBanks[] = {Bank::Level, Bank::Left, Bank::Right};
+    static const char* const kMissions[] = {"MISSION 1", "MISSION 2", "MISSION 3", "MISSION 4"};
+    // The place of name in the run from first to last, or -1 outside it.
+    const auto placeIn = [name](int first, int last) {
+        return name >= first && name <= last ? name - first : -1;
+    };
+    if (int pose = placeIn(kChopperCentre, kChopperTiltBack); pose >= 0)
+        return drawChopper(kPoses[pose]);
+    if (int frame = placeIn(kRocketFrame1, kRocketFrame6); frame >= 0)
+        return drawRocket(frame);
+    if (int frame = placeIn(kRotorFrame1, kRotorFrame4); frame >= 0)
+        return drawRotor(frame);
+    if (int frame = placeIn(kUfoFrame1, kUfoFrame8); frame >= 0)
+        return drawUfo(frame);
+    if (int bank = placeIn(kPlane1Level, kPlane1BankRight); bank >= 0)
+        return drawFighter(kBanks[bank]);
+    if (int bank = placeIn(kPlane2Level, kPlane2BankRight); bank >= 0)
+        return drawBomber(kBanks[bank]);
+    if (int cloud = placeIn(kCloud1, kCloud6); cloud >= 0)
+        return drawCloud(cloud);
+    if (int frame = placeIn(kShieldFrame1, kShieldFrame4); frame >= 0)
+        return drawShield(frame);
+    if (int mission = placeIn(kMission1Banner, kMission4Banner); mission >= 0)
+        return drawBanner(kMissions[mission], kWhite, kSteel5);
+    if (int digit = placeIn(kDigit0, kDigit9); digit >= 0)
+        return drawDigit(digit);
+    switch (name) {
+    case kBackground:
         return drawBackground();
-    if (index <= 11)
-        return drawRocket(index - 6);
-    if (index <= 15)
-        return drawRotor(index - 12);
-    if (index <= 23)
-        return drawUfo(index - 16);
-    if (index == 24)
+    case kPlayerBullet:
         return drawPlayerBullet();
-    if (index == 25)
+    case kEnemyBullet:
         return drawEnemyBullet();
-    if (index <= 28)
-        return drawFighter(kBanks[index - 26]);
-    if (index <= 31)
-        return drawBomber(kBanks[index - 29]);
-    if (index <= 37)
-        return drawCloud(index - 32);
-    if (index <= 41)
-        return drawShield(index - 38);
-    if (index == 42)
+    case kScoreBubble100:
         return drawScoreBubble("100");
-    if (index == 43)
+    case kScoreBubble500:
         return drawScoreBubble("500");
-    if (index == 44)
+    case kScoreBubble1000:
         return drawScoreBubble("1000");
-    if (index <= 48)
-        return drawBanner(kMissions[index - 45], kWhite, kSteel5);
-    if (index <= 58)
-        return drawDigit(index - 49);
-    if (index == 59)
+    case kGameOverBanner:
         return drawBanner("GAME OVER", kFire3, kFire2);
-    if (index == 60)
+    case kTitle:
         return drawTitle();
-    if (index == 61)
+    case kExtraLifePowerup:
         return drawExtraLife();
-    return drawShieldPowerup();
+    case kShieldPowerup:
+    default: // no other name is asked for: main draws kFiles in order
+        return drawShieldPowerup();
+    }
 }
 
 std::string checkPicture(const Canvas& picture, bool keyed) {

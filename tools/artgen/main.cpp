@@ -6,7 +6,7 @@
 #include "PictureBook.h"
 #include "SoundArt.h"
 #include "WavFile.h"
-#include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Sound.h"
 
 #include <cstdio>
@@ -56,21 +56,21 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Canvas> pictures;
-    for (int index = 0; index < kBitmapCount; ++index) {
-        const BitmapFile& file = kBitmapFiles[index];
-        Canvas picture = art::drawPicture(index);
-        const std::string fault = art::checkPicture(picture, file.keyed);
+    for (int index = 0; index < picture::kCount; ++index) {
+        const picture::File& file = picture::kFiles[index];
+        Canvas drawn = art::drawPicture(index);
+        const std::string fault = art::checkPicture(drawn, file.keyed);
         if (!fault.empty()) {
             std::fprintf(stderr, "picture %d (%s): %s\n", index, file.path, fault.c_str());
             return 1;
         }
         const fs::path path = under(root, file.path);
         fs::create_directories(path.parent_path());
-        if (!picture.save(path.string())) {
+        if (!drawn.save(path.string())) {
             std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
             return 1;
         }
-        pictures.push_back(std::move(picture));
+        pictures.push_back(std::move(drawn));
     }
     for (int index = 0; index < kSoundCount; ++index) {
         const fs::path path = under(root, kSoundFiles[index]);

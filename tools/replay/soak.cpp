@@ -12,6 +12,7 @@
 #include "game/ParticleList.h"
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ bool playOneGame(HeadlessGame& game, RandomButtons& player, int64_t frameBudget,
 // game may first show a picture (a rare power-up, say) long after the first cycle, so every
 // picture is drawn once before the soak starts and that one-off cost stays out of the count.
 void drawEveryPictureOnce() {
-    for (int index = 0; index < kBitmapCount; ++index)
+    for (int index = 0; index < picture::kCount; ++index)
         SDL_BlitSurface(surfaceOf(index), nullptr, getDisplay(), nullptr);
 }
 } // namespace

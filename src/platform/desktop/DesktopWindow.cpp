@@ -6,6 +6,7 @@
 #include "platform/SdlLayer.h"
 
 #include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 
 namespace {
 constexpr const char* kCaption = "Rotorstorm";
-constexpr int kIconBitmap = 0; // the player's helicopter
+constexpr int kIconPicture = picture::kChopperCentre; // the player's helicopter
 constexpr Uint8 kKeyRed = 255, kKeyGreen = 0, kKeyBlue = 255;
 // Window managers show icons at 16 to 64 pixels; X refuses one that is megabytes large.
 constexpr int kLargestIconSide = 256;
@@ -44,7 +45,7 @@ bool hasNoDisplay() {
 // The icon passes the checks of every other picture: a picture the game cannot use stops it
 // here, with the same one line. One too large for an icon leaves the window the desktop's.
 bool setIcon() {
-    SDL_Surface* icon = readPicture(kBitmapFiles[kIconBitmap].path, PictureWarnings::Quiet);
+    SDL_Surface* icon = readPicture(picture::kFiles[kIconPicture].path, PictureWarnings::Quiet);
     if (!icon)
         return false;
     if (icon->w <= kLargestIconSide && icon->h <= kLargestIconSide) {
