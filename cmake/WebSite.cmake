@@ -1,17 +1,21 @@
 # The browser build's outputs, in place of an installed tree:
 #   site/     the page: index.html, the game's .js, .wasm and packed data (gfx/ and sfx/),
-#             the licence notice's files; any static web server can serve it as it is
+#             the icons, the web app manifest and service worker, the licence notice's
+#             files, and a gzip and a Brotli copy of each; any static web server can serve
+#             it as it is
 #   replay/   the replay player in WebAssembly, with the golden replays packed beside the
 #             data, for scripts/web-test.sh
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(WEB_REPLAY_DIR ${CMAKE_BINARY_DIR}/replay)
 set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/web/page)
 
-# SDL_Delay and the event pump hand the page back to the browser, and Asyncify lets the
-# game's plain C++ loops be suspended there and resumed.
+# SDL_Delay and the event pump hand the page back to the browser (websdl_sleep and
+# websdl_pump_yield), and Asyncify lets the game's plain C++ loops be suspended there and
+# resumed. The page reads the mixer's volume for its sound button.
 set(WEB_GAME_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXIT_RUNTIME=1
+  -sEXIT_RUNTIME=1 -sASYNCIFY_IMPORTS=websdl_sleep,websdl_pump_yield
+  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/gfx@/gfx"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/sfx@/sfx")
 
@@ -22,9 +26,11 @@ set_target_properties(rotorstorm PROPERTIES
 
 target_link_options(rotorstorm-replay PRIVATE ${WEB_GAME_LINK_OPTIONS}
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens")
+# A golden replay added or changed is packed again.
+file(GLOB WEB_GOLDENS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/replay/goldens/*)
 set_target_properties(rotorstorm-replay PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WEB_REPLAY_DIR}
-  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY}")
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY};${WEB_GOLDENS}")
 # The soak and the autopilot are desktop tools.
 set_target_properties(rotorstorm-soak rotorstorm-autopilot PROPERTIES EXCLUDE_FROM_ALL TRUE)
 
@@ -37,7 +43,7 @@ target_link_options(rotorstorm-artgen PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
 # The page's own files, and what its licence notice points to: the libraries' licences,
 # and the source this page is built from (with Debian's SDL sources, enough to rebuild and
 # relink).
-set(WEB_PAGE_FILES index.html page.css page.js)
+set(WEB_PAGE_FILES index.html page.css page.js manifest.webmanifest)
 set(WEB_PAGE_OUTPUTS)
 foreach(file ${WEB_PAGE_FILES})
   add_custom_command(OUTPUT ${WEB_SITE_DIR}/${file}
@@ -45,21 +51,35 @@ foreach(file ${WEB_PAGE_FILES})
     DEPENDS ${WEB_PAGE_SOURCES}/${file})
   list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/${file})
 endforeach()
-foreach(licence SDL-LGPL-2.1.txt SDL_mixer-zlib.txt)
+set(WEB_LICENCES SDL-LGPL-2.1.txt SDL_mixer-zlib.txt)
+foreach(licence ${WEB_LICENCES})
   add_custom_command(OUTPUT ${WEB_SITE_DIR}/${licence}
     COMMAND ${CMAKE_COMMAND} -E copy ${ROTORSTORM_WEB_SDL_PREFIX}/share/licences/${licence} ${WEB_SITE_DIR}/${licence}
     DEPENDS ${ROTORSTORM_WEB_SDL_PREFIX}/share/licences/${licence})
   list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/${licence})
 endforeach()
-# The page's icon is the player's helicopter, made by the desktop icon's own tool.
+
+# The page's icons are the player's helicopter, made by the desktop icon's own tool: the
+# tab's, and the two sizes an installed app needs. The tool writes its PNGs uncompressed;
+# optipng compresses them without changing a pixel.
+find_program(OPTIPNG optipng REQUIRED)
 add_executable(rotorstorm-icon packaging/IconFromPicture.cpp)
 target_link_libraries(rotorstorm-icon PRIVATE PkgConfig::SDL)
 target_link_options(rotorstorm-icon PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
   -sWASM_ASYNC_COMPILATION=0)
-add_custom_command(OUTPUT ${WEB_SITE_DIR}/icon.png
-  COMMAND rotorstorm-icon ${CMAKE_BINARY_DIR}/gfx/chopper/centre.bmp ${WEB_SITE_DIR}/icon.png 64
-  DEPENDS rotorstorm-icon ${CMAKE_BINARY_DIR}/gamedata.stamp)
-list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/icon.png)
+set(WEB_ICONS icon.png:64 icon-192.png:192 icon-512.png:512)
+set(WEB_ICON_FILES)
+foreach(icon ${WEB_ICONS})
+  string(REPLACE ":" ";" icon ${icon})
+  list(GET icon 0 name)
+  list(GET icon 1 size)
+  add_custom_command(OUTPUT ${WEB_SITE_DIR}/${name}
+    COMMAND rotorstorm-icon ${CMAKE_BINARY_DIR}/gfx/chopper/centre.bmp ${WEB_SITE_DIR}/${name} ${size}
+    COMMAND ${OPTIPNG} -quiet -o2 -strip all ${WEB_SITE_DIR}/${name}
+    DEPENDS rotorstorm-icon ${CMAKE_BINARY_DIR}/gamedata.stamp)
+  list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/${name})
+  list(APPEND WEB_ICON_FILES ${name})
+endforeach()
 
 # Everything scripts/web-build.sh needs to build the page again.
 set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging scripts src tests tools web)
@@ -70,7 +90,28 @@ add_custom_command(OUTPUT ${WEB_SITE_DIR}/rotorstorm-source.tar.gz
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   DEPENDS ${WEB_SOURCE_FILES}
   COMMENT "Packing the source of the page")
-add_custom_target(site ALL DEPENDS ${WEB_PAGE_OUTPUTS} ${WEB_SITE_DIR}/rotorstorm-source.tar.gz)
+
+# The service worker keeps everything a game needs (not the source archive) for offline
+# play; then every file gets its gzip and Brotli copies.
+set(WEB_OFFLINE_FILES ${WEB_PAGE_FILES} rotorstorm.js rotorstorm.wasm rotorstorm.data
+  ${WEB_ICON_FILES} ${WEB_LICENCES})
+add_custom_command(OUTPUT ${WEB_SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WEB_SITE_DIR} -DTEMPLATE=${WEB_PAGE_SOURCES}/sw.js.in
+    -DOUTPUT=${WEB_SITE_DIR}/sw.js "-DFILES=${WEB_OFFLINE_FILES}"
+    -P ${PROJECT_SOURCE_DIR}/web/build/service-worker.cmake
+  DEPENDS ${WEB_PAGE_OUTPUTS} rotorstorm ${WEB_PAGE_SOURCES}/sw.js.in
+    ${PROJECT_SOURCE_DIR}/web/build/service-worker.cmake
+  VERBATIM)
+find_program(GZIP gzip REQUIRED)
+find_program(BROTLI brotli REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site-compressed.stamp
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WEB_SITE_DIR} -DGZIP=${GZIP} -DBROTLI=${BROTLI}
+    -P ${PROJECT_SOURCE_DIR}/web/build/compress.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site-compressed.stamp
+  DEPENDS ${WEB_PAGE_OUTPUTS} ${WEB_SITE_DIR}/sw.js ${WEB_SITE_DIR}/rotorstorm-source.tar.gz
+    rotorstorm ${PROJECT_SOURCE_DIR}/web/build/compress.cmake
+  COMMENT "Compressing the page's files")
+add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site-compressed.stamp)
 add_dependencies(site rotorstorm)
 
 add_custom_command(OUTPUT ${WEB_REPLAY_DIR}/replay.html

@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/web-common.sh"
 
-PACKAGES=(emscripten cmake make dpkg-dev)
+PACKAGES=(emscripten cmake make dpkg-dev brotli optipng)
 install_missing_packages
 fetch_sdl_sources
 build_web_sdl

@@ -1,23 +1,19 @@
 #!/usr/bin/env bash
 # Builds the browser version (scripts/web-build.sh), serves it on localhost and tries it in
-# headless Chromium: the page, the title, keys, sound, pacing, pause, touch controls, the
-# golden replays' digests and the budgets. Ends with "N passed, M failed".
+# headless Chromium, Firefox and WebKitGTK: the page, its layout at common screen sizes,
+# the keys, sound, pacing, pause, touch controls and gamepads, offline play, the compressed
+# files, the golden replays' digests and the budgets. Ends with "N passed, M failed" over
+# all three engines. Name engines to try only those: scripts/web-test.sh chromium firefox
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/web-common.sh"
 
 "$ROOT/scripts/web-build.sh"
-# Debian's Chromium and its driver, driven through Debian's Selenium; nothing downloads a browser.
-PACKAGES=(chromium chromium-driver python3-selenium python3-pil)
+# Debian's browsers and drivers; nothing downloads a browser. Chromium through its driver
+# and Selenium; Firefox through its own remote protocol, playing its sound to a silent
+# PulseAudio sink; WebKitGTK's MiniBrowser through
+# WebKitWebDriver, on a virtual display (Xvfb).
+PACKAGES=(chromium chromium-driver python3-selenium python3-pil firefox-esr pulseaudio webkit2gtk-driver xvfb)
 install_missing_packages
 
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$WEB_BUILD" >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    if /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/site/')" 2>/dev/null; then
-        break
-    fi
-    sleep 0.1
-done
-/usr/bin/python3 "$ROOT/tests/web/web_test.py" "http://127.0.0.1:$port" "$WEB_BUILD"
+cd "$ROOT/tests/web"
+/usr/bin/python3 web_test.py "$WEB_BUILD" "$@"

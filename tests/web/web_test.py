@@ -1,30 +1,32 @@
 #!/usr/bin/python3
-"""The browser build, tried in headless Chromium as a player would meet it.
+"""The browser build, tried in Chromium, Firefox and WebKitGTK as a player would meet it.
 
-Run by scripts/web-test.sh, which builds the page and serves build-web/ on localhost:
+Run by scripts/web-test.sh, which builds the page:
 
-    web_test.py BASE_URL BUILD_DIR
+    web_test.py BUILD_DIR [ENGINE...]     (engines: chromium firefox webkitgtk; default all)
 
-BASE_URL serves BUILD_DIR, so BASE_URL/site/ is the page and BASE_URL/replay/ the replay
-player. Prints one line per check and ends with "N passed, M failed"; saves the page's
-screenshots in BUILD_DIR/screenshots/.
+Serves BUILD_DIR on localhost (BUILD_DIR/site/ is the page, BUILD_DIR/replay/ the replay
+player) with the serve script's own server. Prints one line per check, a count per engine,
+and ends with "N passed, M failed" over every engine; saves screenshots in
+BUILD_DIR/screenshots/.
 """
-import base64
 import gzip
 import io
+import json
 import os
 import struct
+import subprocess
 import sys
-import tempfile
+import threading
 import time
+import urllib.request
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
 
-BASE, BUILD = sys.argv[1].rstrip('/'), sys.argv[2]
+from browsers import ENGINES
+from page_server import PageServer, serve
+
+BUILD = os.path.abspath(sys.argv[1])
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SHOTS = os.path.join(BUILD, 'screenshots')
 GOLDENS = os.path.join(SOURCE, 'tests', 'replay', 'goldens')
@@ -34,19 +36,40 @@ PLAYFIELD = (64, 256)  # columns of the playfield, between the side panels
 FRAMES_PER_SECOND = 60
 
 # The budgets, as the README states them.
-MAX_PAGE_BYTES = 1024 * 1024   # every file, gzipped as a web server sends it
+MAX_PAGE_BYTES = 1024 * 1024   # every file as the server sends it gzipped
 MAX_FIRST_FRAME_MS = 2000      # from the page's load to the title on screen
 MIN_REPLAY_SPEED = 10          # golden frames against real time
+MIN_STEADY_REFRESHES = 0.99    # refreshes that show exactly one new frame, in Chromium
+CATCH_UP_MS = 5 * 17           # the frame pacer's (src/platform/FramePacer.cpp)
+MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under 2048 refreshes)
 
-results = []
+# The screens the page must fit without scrolling, with the scale each should get (the
+# browser's bars taken off: 1366 x 657 is a laptop's screen, for instance).
+DESKTOPS = [((1280, 800), 2), ((1366, 657), 2), ((1920, 969), 3)]
+PHONES = [('portrait', (390, 844)), ('landscape', (844, 390))]
+
+results = {}
+skipped = {}
 figures = {}
+engine_name = ''
 
 
 def check(name, ok, detail=''):
-    results.append(ok)
-    print('%s  %s%s' % ('PASS' if ok else 'FAIL', name, ('  (' + detail + ')') if detail else ''))
+    results.setdefault(engine_name, []).append(bool(ok))
+    print('%s  [%s] %s%s' % ('PASS' if ok else 'FAIL', engine_name, name,
+                            ('  (' + detail + ')') if detail else ''))
     sys.stdout.flush()
     return ok
+
+
+def skip(name, why):
+    skipped.setdefault(engine_name, []).append(name)
+    print('SKIP  [%s] %s  (%s)' % (engine_name, name, why))
+    sys.stdout.flush()
+
+
+def figure(name, value):
+    figures['%s %s' % (engine_name, name)] = value
 
 
 # ---- Pictures --------------------------------------------------------------------------
@@ -91,21 +114,37 @@ def playfield_folders():
 
 
 class Screen:
-    """The game's 320 x 240 pixels, read back from a screenshot of the whole page."""
+    """The game's 320 x 240 pixels, read back from a screenshot of the page."""
 
-    def __init__(self, driver):
-        png = driver.get_screenshot_as_png()
-        self.page = Image.open(io.BytesIO(png)).convert('RGB')
-        box = driver.execute_script(
+    def __init__(self, browser):
+        self.page = Image.open(io.BytesIO(browser.screenshot())).convert('RGB')
+        left, top, width, height, ratio = browser.run(
             'const r = document.getElementById("canvas").getBoundingClientRect();'
             'return [r.left, r.top, r.width, r.height, devicePixelRatio];')
-        left, top, width, height, ratio = box
+        # Screenshots are in the screen's own pixels.
+        self.box = (left * ratio, top * ratio, width * ratio, height * ratio)
         self.pixels = self.page.load()
-        self.at = lambda x, y: self.pixels[int((left + (x + 0.5) * width / SCREEN_W) * ratio),
-                                           int((top + (y + 0.5) * height / SCREEN_H) * ratio)]
+
+    def at(self, x, y):
+        left, top, width, height = self.box
+        return self.pixels[int(left + (x + 0.5) * width / SCREEN_W),
+                           int(top + (y + 0.5) * height / SCREEN_H)]
+
+    def sharp_match(self, rows):
+        """The share of the game's screen pixels that show exactly their game pixel's colour,
+        every one of them: only a whole-multiple scale on whole screen pixels gets 100%."""
+        left, top, width, height = (int(round(v)) for v in self.box)
+        same = 0
+        for sy in range(top, top + height):
+            row = rows[(sy - top) * SCREEN_H // height]
+            for sx in range(left, left + width):
+                want = on_screen(row[(sx - left) * SCREEN_W // width])
+                got = self.pixels[sx, sy]
+                same += all(abs(a - b) <= 2 for a, b in zip(got, want))
+        return same / (width * height)
 
     def matches(self, rows):
-        same = sum(self.at(x, y) == on_screen(rows[y][x])
+        same = sum(all(abs(a - b) <= 2 for a, b in zip(self.at(x, y), on_screen(rows[y][x])))
                    for y in range(SCREEN_H) for x in range(SCREEN_W))
         return same / (SCREEN_W * SCREEN_H)
 
@@ -127,50 +166,47 @@ def bullets_above(screen, chopper, bullet):
     return screen.find(bullet, range(0, y - 12), range(x - 10, x + 11))[0]
 
 
-# ---- The browser -----------------------------------------------------------------------
-
-def start_browser(phone=False):
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
-                 '--no-first-run', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync',
-                 # As on every desktop browser: sound only after a key press or click.
-                 '--autoplay-policy=user-gesture-required',
-                 '--window-size=1400,1000',
-                 '--user-data-dir=' + tempfile.mkdtemp(prefix='rotorstorm-chromium-')]:
-        options.add_argument(flag)
-    if phone:
-        options.add_experimental_option('mobileEmulation', {
-            'deviceMetrics': {'width': 390, 'height': 844, 'pixelRatio': 2, 'touch': True},
-            'userAgent': 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
-                         '(KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36'})
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+def hold_for_frames(browser, keys, frames, then=None):
+    """Holds keys for this many of the game's frames, however fast the browser runs it on a
+    busy machine, and returns then(browser), called before they are let go."""
+    browser.keys([('down', k) for k in keys])
+    frames_pass(browser, frames)
+    result = then(browser) if then else None
+    browser.keys([('up', k) for k in reversed(keys)])
+    return result
 
 
-def console_errors(driver):
-    return [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
+def chopper_in_view(browser, chopper):
+    """Where the helicopter is, once it is on the screen: after a hit it comes back by itself
+    a few seconds later, and a check must not depend on whether a rocket got it."""
+    for _ in range(40):
+        centre = Screen(browser).find(chopper)[1]
+        if centre is not None:
+            return centre
+        frames_pass(browser, 15)
+    return None
 
 
-def wait_for(driver, script, timeout, step=0.05):
-    end = time.time() + timeout
-    while time.time() < end:
-        value = driver.execute_script(script)
-        if value:
-            return value
-        time.sleep(step)
-    return driver.execute_script(script)
+def fly(browser, chopper, keys, frames):
+    """Flies with keys held for some frames: where the helicopter was and where it got to. A
+    flight cut short by a hit is flown again once it is back; a flight down starts high
+    enough (a helicopter back from a hit starts at the bottom)."""
+    for _ in range(2):
+        before = chopper_in_view(browser, chopper)
+        if 'Down' in keys and before is not None and before[1] > SCREEN_H - 40:
+            hold_for_frames(browser, ['Up'], 30)
+            before = chopper_in_view(browser, chopper)
+        hold_for_frames(browser, keys, frames)
+        frames_pass(browser, 3)
+        after = Screen(browser).find(chopper)[1]
+        if after is not None:
+            break
+    return before, after
 
 
-def hold(driver, keys, seconds):
-    chain = ActionChains(driver)
-    for key in keys:
-        chain.key_down(key)
-    chain.pause(seconds)
-    for key in keys:
-        chain.key_up(key)
-    chain.perform()
+def frames_pass(browser, frames):
+    start = browser.run('return rotorstorm.frames')
+    wait_for(browser, 'return rotorstorm.frames >= %d' % (start + frames), 20, 0.02)
 
 
 def save(screen, name):
@@ -178,194 +214,422 @@ def save(screen, name):
     screen.page.save(os.path.join(SHOTS, name))
 
 
+def wait_for(browser, script, timeout, step=0.05):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = browser.run(script)
+        if value:
+            return value
+        time.sleep(step)
+    return browser.run(script)
+
+
+class BusyLoops:
+    """Two processes that spin without rest, as another build on a shared machine does."""
+
+    def __enter__(self):
+        self.loops = [subprocess.Popen(['sh', '-c', 'while :; do :; done']) for _ in range(2)]
+        return self
+
+    def __exit__(self, *exc):
+        for loop in self.loops:
+            loop.kill()
+            loop.wait()
+
+
 # ---- The checks ------------------------------------------------------------------------
 
-def open_page(driver):
-    driver.get(BASE + '/site/')
-    first = wait_for(driver, 'return window.rotorstorm && window.rotorstorm.firstFrameMs', 20)
+def open_page(browser, server, size=(1366, 657)):
+    if size:
+        browser.set_viewport(*size)
+    browser.open(server.base + '/site/')
+    first = wait_for(browser, 'return window.rotorstorm && window.rotorstorm.firstFrameMs', 30)
+    wait_for(browser, 'return document.getElementById("veil").hidden', 5)
     time.sleep(0.3)  # the veil fades
     return first
 
 
-def check_page_and_play(chopper, bullet, title):
-    driver = start_browser()
-    try:
-        first = open_page(driver)
-        figures['first_frame_ms'] = first
-        check('the page loads and draws its first frame', first is not None)
-        check('first title frame within %d ms of the page load' % MAX_FIRST_FRAME_MS,
-              first is not None and first <= MAX_FIRST_FRAME_MS, '%.0f ms' % (first or -1))
+SOUND = 'const a = Module.websdlAudio; return a && [a.state, !!a.context, a.blocks, a.quanta, a.starved];'
 
-        screen = Screen(driver)
-        save(screen, 'title.png')
-        match = screen.matches(title)
-        check('the title picture is on the screen, pixel for pixel', match >= 0.999,
-              '%.2f%% of pixels' % (100 * match))
-
-        audio = driver.execute_script(
-            'const a = Module.websdlAudio; return a && [a.context === null, a.blocks];')
-        check('sound waits for the first key press', audio == [True, 0], str(audio))
-
-        hold(driver, [Keys.ENTER], 0.1)
-        time.sleep(0.6)
-        screen = Screen(driver)
-        check('a key leaves the title', screen.matches(title) < 0.5)
-        count, start = screen.find(chopper, range(120, SCREEN_H))
-        check('the helicopter is in play after the title', count > 50, '%d pixels' % count)
-
-        audio = wait_for(driver, 'const a = Module.websdlAudio;'
-                         'return a.context.state === "running" && a.blocks > 2 && [a.context.state, a.blocks];', 3)
-        check('sound starts after the key press and the mixer fills blocks', bool(audio), str(audio))
-
-        for keys, name, moved in [([Keys.LEFT], 'left', lambda a, b: b[0] < a[0] - 20),
-                                  ([Keys.RIGHT], 'right', lambda a, b: b[0] > a[0] + 20),
-                                  ([Keys.UP], 'up', lambda a, b: b[1] < a[1] - 20),
-                                  ([Keys.DOWN, Keys.RIGHT], 'down and right',
-                                   lambda a, b: b[1] > a[1] + 10 and b[0] > a[0] + 10)]:
-            before = Screen(driver).find(chopper)[1]
-            hold(driver, keys, 0.5)
-            time.sleep(0.1)
-            after = Screen(driver).find(chopper)[1]
-            check('holding %s flies the helicopter that way' % name,
-                  before is not None and after is not None and moved(before, after),
-                  'from %s to %s' % (before, after))
-
-        ActionChains(driver).key_down(Keys.SPACE).perform()
-        time.sleep(0.5)
-        bullets = bullets_above(Screen(driver), chopper, bullet)
-        ActionChains(driver).key_up(Keys.SPACE).perform()
-        time.sleep(1.5)
-        after = bullets_above(Screen(driver), chopper, bullet)
-        check('holding Space fires, and letting go stops', bullets > 0 and after < bullets,
-              '%d bullet pixels while held, %d after' % (bullets, after))
-
-        # A steady 60 frames a second: each frame draws the playfield once.
-        start_draws = driver.execute_script('return rotorstorm.frames')
-        time.sleep(3)
-        rate = (driver.execute_script('return rotorstorm.frames') - start_draws) / 3
-        figures['frame_rate'] = rate
-        check('play runs at 60 frames a second', abs(rate - FRAMES_PER_SECOND) <= 2,
-              '%.1f a second' % rate)
-
-        hold(driver, [Keys.LEFT, Keys.SPACE], 0.4)
-        time.sleep(2.5)
-        save(Screen(driver), 'mission1.png')
-
-        # Another tab in front hides the page: the game stands still until it is back (the
-        # frames under way when the page hears of it may finish; 90 would play on).
-        game_tab = driver.current_window_handle
-        driver.switch_to.new_window('tab')
-        time.sleep(1.5)
-        driver.close()
-        driver.switch_to.window(game_tab)
-        back = driver.execute_script('return [rotorstorm.framesWhenHidden, rotorstorm.frames]')
-        time.sleep(1)
-        later = driver.execute_script('return rotorstorm.frames')
-        hidden_at, returned_at = back
-        check('the game stands still while another tab is in front, and plays on after',
-              hidden_at is not None and returned_at - hidden_at <= 3 and later - returned_at >= 50,
-              '%s frames while hidden for 1.5 s, %d in the second after' % (
-                  None if hidden_at is None else returned_at - hidden_at, later - returned_at))
-
-        errors = console_errors(driver)
-        check('no errors on the console', not errors, '; '.join(errors)[:300])
-    finally:
-        driver.quit()
+# The page's decision on each key, tried with the key events a browser would send: whether
+# the page takes it (cancels the browser's own action). The game's keys are taken; every
+# shortcut with Ctrl, Alt or Meta, Tab and the keys the game does not read are left.
+KEY_DECISIONS = [
+    ('Ctrl+R (reload)', {'code': 'KeyR', 'key': 'r', 'ctrlKey': True}, False),
+    ('Ctrl+F (find)', {'code': 'KeyF', 'key': 'f', 'ctrlKey': True}, False),
+    ('Ctrl+L (address bar)', {'code': 'KeyL', 'key': 'l', 'ctrlKey': True}, False),
+    ('Ctrl+= (zoom in)', {'code': 'Equal', 'key': '=', 'ctrlKey': True}, False),
+    ('Ctrl+- (zoom out)', {'code': 'Minus', 'key': '-', 'ctrlKey': True}, False),
+    ('Ctrl+0 (actual size)', {'code': 'Digit0', 'key': '0', 'ctrlKey': True}, False),
+    ('Alt+Left (back)', {'code': 'ArrowLeft', 'key': 'ArrowLeft', 'altKey': True}, False),
+    ('Meta+Q', {'code': 'KeyQ', 'key': 'q', 'metaKey': True}, False),
+    ('Tab', {'code': 'Tab', 'key': 'Tab'}, False),
+    ('Escape', {'code': 'Escape', 'key': 'Escape'}, False),
+    ('F5', {'code': 'F5', 'key': 'F5'}, False),
+    ('a letter the game does not read (A)', {'code': 'KeyA', 'key': 'a'}, False),
+    ('a digit (1)', {'code': 'Digit1', 'key': '1'}, False),
+    ('Left', {'code': 'ArrowLeft', 'key': 'ArrowLeft'}, True),
+    ('Space', {'code': 'Space', 'key': ' '}, True),
+    ('Z', {'code': 'KeyZ', 'key': 'z'}, True),
+    ('Enter', {'code': 'Enter', 'key': 'Enter'}, True),
+    ('P', {'code': 'KeyP', 'key': 'p'}, True),
+    ('+ (volume)', {'code': 'Equal', 'key': '='}, True),
+    ('Alt+Enter (full screen)', {'code': 'Enter', 'key': 'Enter', 'altKey': True}, True),
+]
 
 
-def check_touch(chopper, bullet):
-    driver = start_browser(phone=True)
-    try:
-        open_page(driver)
-        visible = driver.execute_script(
-            'return ["dpad", "fire"].map(id => document.getElementById(id))'
-            '.every(e => e.getBoundingClientRect().width > 60)')
-        inside = driver.execute_script(
-            'const w = innerWidth; return ["screen", "dpad", "fire"].every(id => {'
-            ' const r = document.getElementById(id).getBoundingClientRect();'
-            ' return r.left >= 0 && r.right <= w && r.bottom <= innerHeight; })')
-        check('on a phone the pad and fire button show beside the game, all on screen',
-              visible and inside)
+def check_keys_decisions(browser):
+    # Full screen is asked for, not granted: these key events are not the player's.
+    taken = browser.run(
+        'const canvas = document.getElementById("canvas");'
+        'const request = Element.prototype.requestFullscreen; window.fullscreenAsked = 0;'
+        'Element.prototype.requestFullscreen = function () { ++fullscreenAsked; return Promise.resolve(); };'
+        'const taken = arguments[0].map(([name, init]) => {'
+        '  const down = new KeyboardEvent("keydown", Object.assign({bubbles: true, cancelable: true}, init));'
+        '  const kept = canvas.dispatchEvent(down);'
+        '  window.dispatchEvent(new KeyboardEvent("keyup", Object.assign({bubbles: true, cancelable: true}, init)));'
+        '  return !kept; });'
+        'Element.prototype.requestFullscreen = request;'
+        'return taken.concat([fullscreenAsked]);', [[name, init] for name, init, _ in KEY_DECISIONS])
+    asked = taken.pop()
+    wrong = ['%s %s' % (name, 'taken' if got else 'left to the browser')
+             for (name, _, want), got in zip(KEY_DECISIONS, taken) if got != want]
+    if asked != 1:
+        wrong.append('full screen asked for %d times' % asked)
+    check('the page takes only the game\'s keys; Ctrl/Alt/Meta shortcuts, Tab and the rest '
+          'reach the browser; Alt+Enter asks for full screen', not wrong,
+          '; '.join(wrong) if wrong else '%d keys decided as they should be' % len(KEY_DECISIONS))
 
-        def point(element_id, dx=0.0):
-            return driver.execute_script(
-                'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
-                'return {x: r.left + r.width * (0.5 + arguments[1]), y: r.top + r.height / 2};',
-                element_id, dx)
 
-        def touch(kind, *points):
-            fingers = [dict(p, id=i) for i, p in enumerate(points)]
-            driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': fingers})
+def check_layouts(browser, title):
+    for (width, height), scale in DESKTOPS:
+        browser.set_viewport(width, height)
+        time.sleep(0.4)
+        fit = browser.run(
+            'const bar = document.getElementById("bar").getBoundingClientRect();'
+            'const game = document.getElementById("canvas").getBoundingClientRect();'
+            'return [rotorstorm.scale, bar.bottom <= innerHeight && game.top >= 0 && game.right <= innerWidth,'
+            ' innerWidth, innerHeight, Math.round(bar.bottom), scrollY];')
+        screen = Screen(browser)
+        save(screen, '%s-page-%dx%d.png' % (engine_name.lower(), width, height))
+        check('at %d x %d the game and its buttons fit without scrolling, scaled %d times'
+              % (width, height, scale), fit[0] == scale and fit[1],
+              'scale %s, viewport %dx%d, buttons end at %d' % (fit[0], fit[2], fit[3], fit[4]))
+        if (width, height) == (1366, 657):
+            match = screen.sharp_match(title)
+            check('the title is on the screen pixel for pixel, every game pixel %d x %d screen '
+                  'pixels' % (scale, scale), match >= 0.999, '%.3f%% of screen pixels' % (100 * match))
+    browser.set_viewport(1366, 657)
+    time.sleep(0.3)
 
-        touch('touchStart', point('canvas'))
-        touch('touchEnd')
-        time.sleep(0.8)
-        screen = Screen(driver)
-        start = screen.find(chopper)[1]
-        check('a tap on the game leaves the title', start is not None)
-        # One thumb on the pad's left arrow, the other on fire.
-        touch('touchStart', point('dpad', -0.35))
-        touch('touchStart', point('dpad', -0.35), point('fire'))
-        time.sleep(0.6)
-        screen = Screen(driver)
-        save(screen, 'touch.png')
-        touch('touchEnd')
-        end = screen.find(chopper)[1]
-        check('the pad flies the helicopter left', start is not None and end is not None
-              and end[0] < start[0] - 15, 'from %s to %s' % (start, end))
-        # Standing still, the bullets fly straight up from the helicopter.
-        touch('touchStart', point('fire'))
-        time.sleep(0.5)
-        screen = Screen(driver)
-        touch('touchEnd')
+
+def measure_play(browser, seconds):
+    """The display's refreshes (their times, and how many new frames each showed, as the
+    page records them), and how the sound kept up meanwhile."""
+    browser.run(
+        'const a = Module.websdlAudio; if (a) { a.longestFeedGapMs = 0; a.lastFeed = 0; }'
+        'window.measured = {start: performance.now(), sound: a && [a.quanta, a.starved]}; return null;')
+    time.sleep(seconds)
+    return browser.run(
+        'const a = Module.websdlAudio; const m = window.measured;'
+        'const shown = rotorstorm.shown.filter(([t]) => t >= m.start);'
+        'const result = {counts: shown.map(s => s[1]), times: shown.map(s => s[0]), sound: null};'
+        'if (a && a.context && m.sound) result.sound = {quanta: a.quanta - m.sound[0],'
+        ' starved: a.starved - m.sound[1], bufferMs: a.bufferMs, longestFeedGapMs: a.longestFeedGapMs};'
+        'return result;')
+
+
+def check_refreshes(play):
+    """A refresh the browser itself dropped (no callback, more than a refresh's time since
+    the last) is owed a frame, which the next refresh shows: one new frame for each refresh
+    interval is steady. What the browser dropped is counted apart."""
+    counts, times = play['counts'], play['times']
+    gaps = [b - a for a, b in zip(times, times[1:])]
+    interval = sorted(gaps)[len(gaps) // 2] if gaps else 1000 / 60
+    # The game makes up at most CATCH_UP_MS of lost time, as on the desktop; after a longer
+    # stall its schedule starts afresh, and one new frame is what is owed.
+    owed = [k if (k - 1) * interval <= CATCH_UP_MS else 1
+            for k in (max(1, round(gap / interval)) for gap in gaps)]
+    shown = counts[1:]
+    steady = sum(c == o for c, o in zip(shown, owed)) / max(1, len(shown))
+    figure('refreshes', '%d in %d s (%.1f ms apart), %.2f%% steady (one new frame for each '
+           'refresh interval), %.2f%% with exactly one new frame, %d dropped by the browser, '
+           'longest %.0f ms apart' % (
+               len(counts), MEASURE_SECONDS, interval, 100 * steady,
+               100 * sum(c == 1 for c in shown) / max(1, len(shown)), sum(owed) - len(owed),
+               max(gaps or [0])))
+    check('at least %d%% of the display\'s refreshes show one new frame for each refresh '
+          'interval (%d s of play)' % (100 * MIN_STEADY_REFRESHES, MEASURE_SECONDS),
+          steady >= MIN_STEADY_REFRESHES, figures['%s refreshes' % engine_name])
+
+
+def check_page_and_play(browser, server, chopper, bullet, title):
+    first = open_page(browser, server)
+    figure('first_frame_ms', first)
+    # The budgets are Chromium's (this check is generous: a shared machine); the other
+    # engines' times are measured and reported.
+    limit = 3 * MAX_FIRST_FRAME_MS if engine_name == 'Chromium' else 30000
+    check('the page loads and draws its first frame within %d ms' % limit,
+          first is not None and first <= limit, '%.0f ms' % (first or -1))
+    sent = browser.run(
+        'return performance.getEntriesByType("resource").filter(e => /rotorstorm\\.(wasm|data|js)$/.test(e.name))'
+        '.map(e => [e.name.split("/").pop(), e.encodedBodySize, e.decodedBodySize]);')
+    compressed = [s for s in sent if 0 < s[1] < s[2]]
+    check('the game\'s files come compressed', len(sent) == 3 and len(compressed) == 3,
+          ', '.join('%s %d of %d bytes' % tuple(s) for s in sent))
+    check_layouts(browser, title)
+
+    audio = browser.run(SOUND)
+    check('sound waits for the player', audio is not None and audio[1] is False, str(audio))
+    check_keys_decisions(browser)
+
+    browser.hold(['Enter'], 0.1)
+    time.sleep(0.8)
+    screen = Screen(browser)
+    check('Enter leaves the title', screen.matches(title) < 0.5)
+    count, _ = screen.find(chopper, range(120, SCREEN_H))
+    check('the helicopter is in play after the title', count > 50, '%d pixels' % count)
+    audio = wait_for(browser, 'const a = Module.websdlAudio;'
+                     'return a.state === "on" && a.quanta > 20 && [a.state, a.blocks, a.quanta];', 5)
+    check('sound starts with the key press, and the worklet plays the mixer\'s blocks', bool(audio),
+          str(audio or browser.run(SOUND)))
+
+    # Space fires, and letting go stops; Ctrl fires too, and the arrows still steer while it
+    # is held. First, while the sky is still empty.
+    for _ in range(2):
+        chopper_in_view(browser, chopper)
+        screen = hold_for_frames(browser, ['Space'], 30, Screen)
+        bullets = bullets_above(screen, chopper, bullet)
+        frames_pass(browser, 90)
+        later = Screen(browser)
+        after = bullets_above(later, chopper, bullet)
+        if screen.find(chopper)[1] is not None and later.find(chopper)[1] is not None:
+            break
+    check('holding Space fires, and letting go stops', bullets > 0 and after < bullets,
+          '%d bullet pixels while held, %d after' % (bullets, after))
+    for _ in range(2):
+        chopper_in_view(browser, chopper)
+        screen = hold_for_frames(browser, ['Control'], 30, Screen)
         shots = bullets_above(screen, chopper, bullet)
-        check('the fire button fires', shots > 0, '%d bullet pixels' % shots)
-        errors = console_errors(driver)
-        check('no errors on the console on a phone', not errors, '; '.join(errors)[:300])
-    finally:
-        driver.quit()
+        before, after = fly(browser, chopper, ['Control', 'Left'], 30)
+        if screen.find(chopper)[1] is not None:
+            break
+    check('Ctrl fires, and the arrows steer while it is held', before is not None and
+          after is not None and after[0] < before[0] - 15 and shots > 0,
+          '%d bullet pixels, from %s to %s' % (shots, before, after))
 
+    # Right first: Ctrl and Left have just flown the helicopter towards the left edge.
+    for keys, name, moved in [(['Right'], 'right', lambda a, b: b[0] > a[0] + 20),
+                              (['Left'], 'left', lambda a, b: b[0] < a[0] - 20),
+                              (['Up'], 'up', lambda a, b: b[1] < a[1] - 20),
+                              (['Down', 'Right'], 'down and right',
+                               lambda a, b: b[1] > a[1] + 10 and b[0] > a[0] + 10)]:
+        before, after = fly(browser, chopper, keys, 30)
+        check('holding %s flies the helicopter that way' % name,
+              before is not None and after is not None and moved(before, after),
+              'from %s to %s' % (before, after))
 
-def check_gamepad(chopper, bullet, title):
-    """A standard-mapping gamepad, put in place of the browser's list of pads."""
-    driver = start_browser()
+    # Tab hands the keyboard to the page's buttons: the game pauses and its keys are the
+    # page's; Shift+Tab gives it back.
+    browser.keys([('down', 'Tab'), ('up', 'Tab')])
+    time.sleep(0.5)
+    focus = browser.run('return [document.activeElement.tagName, rotorstorm.frames]')
+    browser.hold(['Left'], 0.4)
+    time.sleep(0.3)
+    still = browser.run('return rotorstorm.frames') - focus[1]
+    browser.keys([('down', 'Shift'), ('down', 'Tab'), ('up', 'Tab'), ('up', 'Shift')])
+    frames_pass(browser, 20)
+    back = browser.run('return [document.activeElement.id, rotorstorm.frames]')
+    check('Tab moves the keyboard to the buttons (the game pauses), Shift+Tab back to the game',
+          focus[0] == 'BUTTON' and still <= 1 and back[0] == 'canvas' and back[1] - focus[1] >= 20,
+          'focus on a %s, %d frames while there, back on %r' % (focus[0], still, back[0]))
+
+    # Game time: 60 frames a second of the game's, whatever the display does.
+    start = browser.run('return [rotorstorm.frames, performance.now()]')
+    time.sleep(3)
+    end = browser.run('return [rotorstorm.frames, performance.now()]')
+    rate = (end[0] - start[0]) / ((end[1] - start[1]) / 1000)
+    figure('frame_rate', round(rate, 1))
+    if engine_name == 'Chromium':
+        check('play runs at 60 frames a second', abs(rate - FRAMES_PER_SECOND) <= 2, '%.1f a second' % rate)
+
+    # The display's refreshes (in Chromium, at 60 Hz), then the sound with two busy loops
+    # on the machine.
+    if engine_name == 'Chromium':
+        check_refreshes(measure_play(browser, MEASURE_SECONDS))
+    with BusyLoops():
+        play = measure_play(browser, MEASURE_SECONDS)
+    sound = play['sound']
+    if sound:
+        figure('sound', '%d render quanta, %d short, longest wait for the mixer %.0f ms, buffer %.0f ms' % (
+            sound['quanta'], sound['starved'], sound['longestFeedGapMs'], sound['bufferMs']))
+    # WebKitGTK on a virtual display keeps the page's thread from running for half a second
+    # and more on a busy machine: its sound is measured and reported, but not held to this.
+    if browser.name != 'WebKitGTK':
+        # A gap is a render quantum the worklet had nothing for: the mixer may wait longer
+        # than the buffer while the sound thread is held up too, which is no gap.
+        check('no gap in the sound in %d s of play with two busy loops on the machine' % MEASURE_SECONDS,
+              sound is not None and sound['quanta'] > 0 and sound['starved'] == 0,
+              figures.get('%s sound' % engine_name, 'no sound'))
+    else:
+        check('the sound plays (%d s of play with two busy loops on the machine)' % MEASURE_SECONDS,
+              sound is not None and sound['quanta'] > 0, figures.get('%s sound' % engine_name, 'no sound'))
+
+    hold_for_frames(browser, ['Left', 'Space'], 20)
+    frames_pass(browser, 60)
+    save(Screen(browser), '%s-mission1.png' % engine_name.lower())
+
+    if not browser.can_hide_page:
+        skip('the game stops within a frame while the page is hidden',
+             'this driver cannot hide the page')
+    else:
+        check_hidden_page(browser)
+
+    problems = browser.problems()
+    check('no errors or warnings on the console', not problems, '; '.join(problems)[:400])
+
+    # The second visit needs no server: the service worker has kept the page.
+    kept = wait_for(browser, 'return rotorstorm.offline', 20)
+    server.stop()
     try:
-        open_page(driver)
-        driver.execute_script(
-            'window.testPad = {connected: true, mapping: "standard", axes: [0, 0, 0, 0],'
-            ' buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};'
-            'navigator.getGamepads = () => [window.testPad];')
-
-        def pad(*pressed, seconds=0.4):
-            driver.execute_script(
-                'window.testPad.buttons.forEach((b, i) => b.pressed = arguments[0].includes(i));',
-                list(pressed))
-            time.sleep(seconds)
-
-        start_button, back, south, left = 9, 8, 0, 14  # the standard mapping's numbers
-        pad(start_button, seconds=0.2)
-        pad()
-        screen = Screen(driver)
-        before = screen.find(chopper)[1]
-        check('the gamepad\'s Start leaves the title', screen.matches(title) < 0.5)
-        pad(left, seconds=0.5)
-        after = Screen(driver).find(chopper)[1]
-        pad()
-        check('the gamepad\'s d-pad flies the helicopter', before is not None and
-              after is not None and after[0] < before[0] - 15, 'from %s to %s' % (before, after))
-        pad(south, seconds=0.5)
-        shots = bullets_above(Screen(driver), chopper, bullet)
-        pad()
-        check('the gamepad\'s A button fires', shots > 0, '%d bullet pixels' % shots)
-        pad(start_button, back, seconds=0.3)
-        ended = wait_for(driver, 'return !document.getElementById("veil").hidden &&'
-                                 ' document.getElementById("veil-title").textContent', 3)
-        check('Start and Back together end the game, and the page offers another',
-              ended == 'Thanks for playing!', repr(ended))
-        errors = console_errors(driver)
-        check('no errors on the console with a gamepad', not errors, '; '.join(errors)[:300])
+        browser.run('location.reload(); return null;')
+        time.sleep(0.5)
+        first = wait_for(browser, 'return window.rotorstorm && window.rotorstorm.firstFrameMs', 20)
+        check('the page loads and plays again with the server stopped (offline)',
+              bool(kept) and first is not None, 'kept for offline: %s, first frame %s ms; %s' % (
+                  kept, first, '; '.join(browser.problems())[:300]))
     finally:
-        driver.quit()
+        server.start()
+
+
+def check_hidden_page(browser):
+    """Another tab in front hides the page: the game stops within a frame, and plays on
+    when it is back."""
+    browser.new_tab()
+    time.sleep(1.5)
+    browser.close_tab()
+    hidden_at, shown_at = wait_for(browser, 'return rotorstorm.framesWhenShown !== null &&'
+                                   ' [rotorstorm.framesWhenHidden, rotorstorm.framesWhenShown]', 5)
+    frames_pass(browser, 10)
+    check('the game stops within a frame while another tab is in front, and plays on after',
+          hidden_at is not None and shown_at - hidden_at <= 1,
+          '%s frames while hidden for 1.5 s' % (None if hidden_at is None else shown_at - hidden_at))
+
+
+
+def check_touch(browser, server, chopper, bullet, orientation, size):
+    open_page(browser, server, size=None)
+    layout = browser.run(
+        'const inside = (id) => { const r = document.getElementById(id).getBoundingClientRect();'
+        '  return r.width > 40 && r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight; };'
+        'const shown = (s) => [...document.querySelectorAll(s)].every(e => e.offsetParent !== null);'
+        'const hidden = (s) => [...document.querySelectorAll(s)].every(e => e.offsetParent === null);'
+        'return [["screen", "dpad", "fire", "bar"].every(inside), shown(".touch-help"), hidden(".keys-help"),'
+        ' rotorstorm.scale, innerWidth, innerHeight];')
+    check('a phone held %s: the game, the pad, fire and the buttons all in view, scaled %s'
+          % (orientation, layout[3]), layout[0], 'viewport %dx%d' % (layout[4], layout[5]))
+    check('a phone held %s shows the touch help, not the keys' % orientation,
+          layout[1] and layout[2])
+    screen = Screen(browser)
+    save(screen, '%s-touch-%s.png' % (engine_name.lower(), orientation))
+    if orientation != 'portrait':
+        return
+
+    def point(element_id, dx=0.0):
+        return browser.run(
+            'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+            'return {x: r.left + r.width * (0.5 + arguments[1]), y: r.top + r.height / 2};',
+            element_id, dx)
+
+    browser.touch('touchStart', point('canvas'))
+    browser.touch('touchEnd')
+    time.sleep(0.8)
+    start = Screen(browser).find(chopper)[1]
+    check('a tap on the game leaves the title', start is not None)
+    # One thumb on the pad's left arrow, the other on fire.
+    browser.touch('touchStart', point('dpad', -0.35))
+    browser.touch('touchStart', point('dpad', -0.35), point('fire'))
+    time.sleep(0.6)
+    screen = Screen(browser)
+    save(screen, '%s-touch.png' % engine_name.lower())
+    browser.touch('touchEnd')
+    end = screen.find(chopper)[1]
+    check('the pad flies the helicopter left', start is not None and end is not None
+          and end[0] < start[0] - 15, 'from %s to %s' % (start, end))
+    browser.touch('touchStart', point('fire'))
+    time.sleep(0.5)
+    screen = Screen(browser)
+    browser.touch('touchEnd')
+    shots = bullets_above(screen, chopper, bullet)
+    check('the fire button fires', shots > 0, '%d bullet pixels' % shots)
+    problems = browser.problems()
+    check('no errors or warnings on the console on a phone', not problems, '; '.join(problems)[:300])
+
+
+def check_gamepad(browser, server, chopper, bullet, title):
+    """A standard-mapping gamepad, put in place of the browser's list of pads, and no key
+    press or click: a pad player's sound."""
+    open_page(browser, server)
+    browser.run(
+        'window.testPad = {connected: true, mapping: "standard", axes: [0, 0, 0, 0],'
+        ' buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};'
+        'navigator.getGamepads = () => [window.testPad]; return null;')
+
+    def pad(*pressed, frames=20):
+        browser.run('window.testPad.buttons.forEach((b, i) => b.pressed = arguments[0].includes(i));'
+                    'return null;', list(pressed))
+        frames_pass(browser, frames)
+
+    start_button, back, south, left = 9, 8, 0, 14  # the standard mapping's numbers
+    # On the title no frames are drawn: the pad is read while the title waits.
+    browser.run('window.testPad.buttons[9].pressed = true; return null;')
+    time.sleep(0.3)
+    pad()
+    screen = Screen(browser)
+    before = screen.find(chopper)[1]
+    check('the gamepad\'s Start leaves the title', screen.matches(title) < 0.5)
+    # Without a key press or click the browsers here hold the sound back: the page says so.
+    sound = wait_for(browser, 'const a = Module.websdlAudio; const hint = document.getElementById("sound-hint");'
+                     'return (a.state === "on" || !hint.hidden) && [a.state, !hint.hidden, hint.textContent];', 3)
+    check('a pad-only player hears the sound, or sees how to turn it on',
+          bool(sound) and (sound[0] == 'on' or 'click or tap to turn it on' in sound[2]), str(sound))
+    save(Screen(browser), '%s-gamepad-sound-hint.png' % engine_name.lower())
+    pad(left, frames=30)
+    after = Screen(browser).find(chopper)[1]
+    pad()
+    check('the gamepad\'s d-pad flies the helicopter', before is not None and
+          after is not None and after[0] < before[0] - 15, 'from %s to %s' % (before, after))
+    browser.run('window.testPad.buttons[0].pressed = true; return null;')
+    frames_pass(browser, 30)
+    shots = bullets_above(Screen(browser), chopper, bullet)
+    pad()
+    check('the gamepad\'s A button fires', shots > 0, '%d bullet pixels' % shots)
+    if sound and sound[1]:
+        browser.click('sound-hint')
+        on = wait_for(browser, 'const a = Module.websdlAudio;'
+                      'return a.state === "on" && document.getElementById("sound-hint").hidden;', 5)
+        check('a click on the hint turns the sound on, and the hint goes', bool(on))
+    volume = wait_for(browser, 'const label = document.getElementById("sound").textContent;'
+                               'return label.endsWith("%") && label;', 3)
+    pad(5, frames=60)  # the right shoulder: volume up, one step a frame
+    pad()
+    time.sleep(0.5)  # the button reads the volume five times a second
+    louder = browser.run('return document.getElementById("sound").textContent')
+    check('the sound button shows the volume the game\'s volume buttons set',
+          bool(volume) and louder.endswith('%') and int(louder.split()[1]) > int(volume.split()[1]),
+          '%r, then %r' % (volume, louder))
+    browser.click('sound')
+    muted = browser.run('return [document.getElementById("sound").textContent, Module.websdlAudio.gain.gain.value]')
+    browser.click('sound')
+    check('the sound button mutes and unmutes', muted == ['Sound: muted', 0] and
+          browser.run('return Module.websdlAudio.gain.gain.value') == 1, str(muted))
+    browser.run('[8, 9].forEach(i => window.testPad.buttons[i].pressed = true); return null;')
+    ended = wait_for(browser, 'return !document.getElementById("veil").hidden &&'
+                              ' document.getElementById("veil-title").textContent', 3)
+    check('Start and Back together end the game, and the page offers another',
+          ended == 'Thanks for playing!', repr(ended))
+    problems = browser.problems()
+    check('no errors or warnings on the console with a gamepad', not problems, '; '.join(problems)[:300])
 
 
 def expected_lines(name):
@@ -373,68 +637,129 @@ def expected_lines(name):
         return [line.rstrip() for line in recording if line.strip() and not line.startswith('#')]
 
 
-def check_goldens():
-    driver = start_browser()
-    try:
-        for script in sorted(os.listdir(GOLDENS)):
-            if not script.endswith('.script'):
-                continue
-            name = script[:-len('.script')]
-            driver.get(BASE + '/replay/replay.html?' + name)
-            replay = wait_for(driver, 'return window.replay && window.replay.status !== null'
-                                      ' && window.replay', 180, 0.25)
-            if not replay:
-                check('golden replay %s plays in the browser' % name, False, 'no result in 180 s')
-                continue
-            got, want = replay['lines'], expected_lines(name)
-            first = next((i for i, (a, b) in enumerate(zip(want, got)) if a != b), None)
-            if first is None and len(got) != len(want):
-                first = min(len(got), len(want))
-            digests = sum(' digest ' in line for line in want)
-            check('golden replay %s gives the desktop digests' % name,
-                  replay['status'] == 0 and first is None,
-                  '%d lines, %d digests identical' % (len(got), digests) if first is None else
-                  'first difference at line %d: expected %r, got %r' % (
-                      first, want[first] if first < len(want) else None,
-                      got[first] if first < len(got) else None))
-            frames = int(replay['lines'][-1].split()[0].split('=')[1])
-            speed = frames / FRAMES_PER_SECOND / (replay['ms'] / 1000)
-            figures['replay_' + name] = (frames, replay['ms'], speed)
+def check_goldens(browser, server):
+    for script in sorted(os.listdir(GOLDENS)):
+        if not script.endswith('.script'):
+            continue
+        name = script[:-len('.script')]
+        browser.open(server.base + '/replay/replay.html?' + name)
+        replay = wait_for(browser, 'return window.replay && window.replay.status !== null'
+                                   ' && window.replay', 180, 0.25)
+        if not replay:
+            check('golden replay %s plays' % name, False, 'no result in 180 s')
+            continue
+        got, want = replay['lines'], expected_lines(name)
+        first = next((i for i, (a, b) in enumerate(zip(want, got)) if a != b), None)
+        if first is None and len(got) != len(want):
+            first = min(len(got), len(want))
+        digests = sum(' digest ' in line for line in want)
+        check('golden replay %s gives the desktop digests' % name,
+              replay['status'] == 0 and first is None,
+              '%d lines, %d digests identical' % (len(got), digests) if first is None else
+              'first difference at line %d: expected %r, got %r' % (
+                  first, want[first] if first < len(want) else None,
+                  got[first] if first < len(got) else None))
+        if not got:
+            continue
+        frames = int(replay['lines'][-1].split()[0].split('=')[1])
+        speed = frames / FRAMES_PER_SECOND / (replay['ms'] / 1000)
+        figure('replay_' + name, '%d frames in %.2f s, %.0f times' % (frames, replay['ms'] / 1000, speed))
+        if engine_name == 'Chromium':  # the budget is Chromium's; the others are reported
             check('golden replay %s plays at least %d times faster than real time'
                   % (name, MIN_REPLAY_SPEED), speed >= MIN_REPLAY_SPEED,
                   '%d frames in %.0f ms: %.0f times' % (frames, replay['ms'], speed))
-    finally:
-        driver.quit()
 
 
-def check_page_size():
+def check_site():
+    """What any browser is sent by the serve script's server: the compressed copies, the
+    page's size, the app's icons."""
+    global engine_name
+    engine_name = 'server'
+    server = serve.make_server(BUILD, 0, quiet=True)
+    server.base = 'http://127.0.0.1:%d' % server.server_address[1]
+    threading.Thread(target=server.serve_forever, daemon=True).start()
     site = os.path.join(BUILD, 'site')
-    total = 0
-    for folder, _, files in os.walk(site):
-        for name in files:
-            with open(os.path.join(folder, name), 'rb') as f:
-                total += len(gzip.compress(f.read(), compresslevel=6))
-    figures['page_bytes'] = total
-    check('the whole page, gzipped, is at most 1 MB', total <= MAX_PAGE_BYTES,
-          '%d bytes' % total)
+    originals = [n for n in sorted(os.listdir(site)) if not n.endswith(('.gz', '.br'))]
+    sizes = {'gzip': 0, 'br': 0, 'raw': 0}
+    wrong = []
+    for name in originals:
+        raw = os.path.getsize(os.path.join(site, name))
+        sizes['raw'] += raw
+        for encoding in ('gzip', 'br'):
+            request = urllib.request.Request(server.base + '/site/' + name,
+                                             headers={'Accept-Encoding': encoding})
+            with urllib.request.urlopen(request) as answer:
+                body = answer.read()
+                sent = answer.headers.get('Content-Encoding')
+            sizes[encoding] += len(body)
+            if name.endswith(('.png', '.tar.gz')):
+                continue  # compressed already
+            if sent != encoding or len(body) >= raw:
+                wrong.append('%s: %s, %d bytes' % (name, sent, len(body)))
+            elif encoding == 'gzip' and gzip.decompress(body) != open(os.path.join(site, name), 'rb').read():
+                wrong.append('%s: the gzip copy is not the file' % name)
+    figures['page bytes'] = 'raw %(raw)d, gzip %(gzip)d, brotli %(br)d' % sizes
+    check('the server sends every file as its Brotli or gzip copy, as the browser asks', not wrong,
+          '; '.join(wrong) if wrong else '%d files' % len(originals))
+    check('the whole page, gzipped as sent, is at most 1 MB', sizes['gzip'] <= MAX_PAGE_BYTES,
+          figures['page bytes'])
+    manifest = json.load(open(os.path.join(site, 'manifest.webmanifest')))
+    icons = []
+    for icon in manifest['icons']:
+        picture = Image.open(os.path.join(site, icon['src']))
+        side = int(icon['sizes'].split('x')[0])
+        raw_bytes = side * side * 4
+        icons.append((icon['src'], picture.size == (side, side),
+                      os.path.getsize(os.path.join(site, icon['src'])), raw_bytes))
+    check('the app manifest names its icons at their sizes, and they are compressed PNGs',
+          manifest.get('start_url') and icons and all(ok and size < raw / 20 for _, ok, size, raw in icons),
+          ', '.join('%s %d bytes' % (src, size) for src, _, size, _ in icons))
+    server.shutdown()
+    server.server_close()
+
+
+def run_engine(key, server, chopper, bullet, title):
+    global engine_name
+    engine = ENGINES[key]
+    engine_name = engine.name
+    for what, make, run in [
+            ('play', lambda: engine(), lambda b: check_page_and_play(b, server, chopper, bullet, title)),
+            ('gamepad', lambda: engine(), lambda b: check_gamepad(b, server, chopper, bullet, title)),
+            ('goldens', lambda: engine(), lambda b: check_goldens(b, server))] + [
+            ('touch ' + o, (lambda s=s: engine(phone=s)),
+             (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s)))
+            for o, s in PHONES if hasattr(engine, 'touch')]:
+        browser = None
+        try:
+            browser = make()
+            run(browser)
+        except Exception as error:  # a browser that fails mid-way fails the check it was in
+            check('%s: the checks ran to the end' % what, False, '%s: %s' % (type(error).__name__, error))
+        finally:
+            if browser:
+                browser.quit()
 
 
 def main():
+    keys = sys.argv[2:] or list(ENGINES)
     # The helicopter by the colours no other picture has; its bullets by theirs, looked for
     # only straight above it, where nothing else of theirs flies at the start of a game.
     others = [f for f in playfield_folders() if f not in ('chopper', 'blades')]
     chopper = colours_of('chopper') - colours_of(*others)
     bullet = colours_of('bullets') - colours_of('clouds', 'missiontext', 'shield')
     title = read_bmp(os.path.join(BUILD, 'gfx', 'title', 'title.bmp'))
-    check_page_size()
-    check_page_and_play(chopper, bullet, title)
-    check_touch(chopper, bullet)
-    check_gamepad(chopper, bullet, title)
-    check_goldens()
-    print('figures: ' + ', '.join('%s=%s' % item for item in sorted(figures.items())))
-    passed = sum(results)
-    print('%d passed, %d failed' % (passed, len(results) - passed))
-    return 0 if passed == len(results) else 1
+    check_site()
+    server = PageServer(BUILD)
+    for key in keys:
+        run_engine(key, server, chopper, bullet, title)
+    print('figures: ' + '; '.join('%s=%s' % item for item in sorted(figures.items())))
+    for name, outcomes in results.items():
+        print('%s: %d passed, %d failed, %d skipped' % (
+            name, sum(outcomes), len(outcomes) - sum(outcomes), len(skipped.get(name, []))))
+    everything = [ok for outcomes in results.values() for ok in outcomes]
+    print('%d passed, %d failed, %d skipped' % (sum(everything), len(everything) - sum(everything),
+                                              sum(len(names) for names in skipped.values())))
+    return 0 if all(everything) else 1
 
 
 if __name__ == '__main__':

@@ -1,8 +1,8 @@
 /* Rotorstorm's SDL 1.2 audio driver for the browser, built in the dummy driver's slot.
  *
- * There is no mixing thread: Web Audio asks for a block whenever it needs one, and
- * websdl_audio_mix runs the application's callback (SDL_mixer's) to fill it, between two
- * of the game's frames, since the page has only the one thread.
+ * There is no mixing thread: the page's AudioWorklet says when it has played a block, and
+ * websdl_audio_mix runs the application's callback (SDL_mixer's) to mix the next one on the
+ * page's thread, between two of the game's frames; the worklet plays it a few blocks later.
  *
  * Licensed like SDL itself: GNU LGPL 2.1 or later. */
 #include "SDL_config.h"
@@ -17,9 +17,9 @@
 #define _THIS SDL_AudioDevice *_this
 
 #define WEBAUD_DRIVER_NAME "web"
-/* Blocks of about 23 ms (a power of two of samples, as Web Audio wants): short enough that
- * a shot is heard with its frame, long enough that a busy page does not starve the speaker. */
-#define WEBAUD_MS_PER_BLOCK 23
+/* Blocks of about 12 ms (a power of two of samples): the page keeps several queued, so small
+ * blocks cost no safety, and a shot mixed into a fresh block is heard sooner. */
+#define WEBAUD_MS_PER_BLOCK 12
 
 /* The page's side, in library_websdl.js. Opening returns the rate the page plays at
  * (the one asked for where the browser allows it), or 0 without Web Audio. */
@@ -65,7 +65,7 @@ static int WEBAUD_OpenAudio(_THIS, SDL_AudioSpec *spec)
 		return -1;
 	}
 	spec->freq = freq;
-	while (samples * 1000 < WEBAUD_MS_PER_BLOCK * freq)
+	while (samples * 2 * 1000 <= WEBAUD_MS_PER_BLOCK * freq)
 		samples *= 2;
 	spec->samples = samples;
 	SDL_CalculateAudioSpec(spec);

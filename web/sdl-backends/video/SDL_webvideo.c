@@ -2,8 +2,9 @@
  *
  * The display is plain memory at the depth the game asks for (16-bit 565 for Rotorstorm),
  * so every blit, colour key and pixel read is SDL's own code, exactly as on a desktop.
- * SDL_UpdateRect converts the rectangle to RGBA and hands it to the page's canvas; key,
- * focus and visibility events from the page come back through SDL's event queue.
+ * SDL_UpdateRect converts the rectangle to RGBA for the page, which puts it on the canvas at
+ * the display's next refresh; key, focus and visibility events from the page come back
+ * through SDL's event queue.
  *
  * Licensed like SDL itself: GNU LGPL 2.1 or later. */
 #include "SDL_config.h"
@@ -13,14 +14,10 @@
 #include "../SDL_pixels_c.h"
 #include "../../events/SDL_events_c.h"
 
-#include <emscripten.h>
-
 /* SDL's headers leave the drivers to say what a driver function's first argument is. */
 #define _THIS SDL_VideoDevice *_this
 
 #define WEBVID_DRIVER_NAME "web"
-/* A busy polling loop must still let the page breathe (draw, take keys, play sound). */
-#define WEBVID_YIELD_EVERY_MS 16
 
 /* The page's side, in library_websdl.js. */
 extern int websdl_canvas_open(int width, int height);
@@ -28,6 +25,9 @@ extern void websdl_canvas_draw(const Uint32 *rgba, int width, int x, int y, int 
 extern int websdl_next_event(int *value);
 extern int websdl_fullscreen(int on);
 extern void websdl_close(void);
+/* Hands the page back to the browser if the game has kept it for a whole refresh: a busy
+ * polling loop must still let the page breathe (draw, take keys, play sound). */
+extern void websdl_pump_yield(void);
 
 /* What websdl_next_event returns; keep in step with library_websdl.js. */
 enum {
@@ -45,7 +45,6 @@ struct SDL_PrivateVideoData {
 	Uint32 *rgba;    /* the canvas's copy, 4 bytes a pixel */
 	Uint32 *lookup;  /* 16-bit pixel -> RGBA, made once per mode with SDL_GetRGB */
 	int w, h;
-	Uint32 last_yield;
 };
 
 static int WEB_Available(void)
@@ -208,15 +207,10 @@ static void WEB_PostKey(Uint8 state, int sym)
 
 static void WEB_PumpEvents(_THIS)
 {
-	struct SDL_PrivateVideoData *data = _this->hidden;
 	int value;
 	int type;
-	const Uint32 now = SDL_GetTicks();
 
-	if (now - data->last_yield >= WEBVID_YIELD_EVERY_MS) {
-		data->last_yield = now;
-		emscripten_sleep(0);
-	}
+	websdl_pump_yield();
 	while ((type = websdl_next_event(&value)) != WEBEV_NONE) {
 		switch (type) {
 		case WEBEV_KEY_DOWN:
