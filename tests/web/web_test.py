@@ -429,6 +429,20 @@ def check_page_and_play(browser, server, chopper, bullet, title):
               before is not None and after is not None and moved(before, after),
               'from %s to %s' % (before, after))
 
+    # "New game" starts a fresh game in the page, without loading it again: the helicopter,
+    # flown off to the left, is back at the bottom centre at once (after a hit it would take
+    # seconds to come back).
+    browser.run('window.sameVisit = true;')
+    hold_for_frames(browser, ['Left'], 60)
+    before = chopper_in_view(browser, chopper)
+    browser.run('document.getElementById("restart").click();')
+    frames_pass(browser, 40)
+    after = Screen(browser).find(chopper, range(120, SCREEN_H))[1]
+    check('"New game" starts a fresh game in the page, without loading it again',
+          browser.run('return window.sameVisit === true;') and before is not None and
+          before[0] < 140 and after is not None and abs(after[0] - SCREEN_W / 2) < 8,
+          'the helicopter from %s to %s' % (before, after))
+
     # Tab hands the keyboard to the page's buttons: the game pauses and its keys are the
     # page's; Shift+Tab gives it back.
     browser.keys([('down', 'Tab'), ('up', 'Tab')])

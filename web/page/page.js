@@ -170,8 +170,13 @@
   });
   fitLayout();
 
+  // Once the game has ended (Start and Back), only loading the page again brings it back.
   again.addEventListener('click', () => location.reload());
-  document.getElementById('restart').addEventListener('click', () => location.reload());
+  // A new game, at once, in the running page: from the title, in play or after game over.
+  document.getElementById('restart').addEventListener('click', () => {
+    if (Module._rotorstorm_new_game) Module._rotorstorm_new_game();
+    canvas.focus();
+  });
   document.getElementById('fullscreen').addEventListener('click', () => {
     if (Module.websdlFullscreen) Module.websdlFullscreen();
     canvas.focus();
