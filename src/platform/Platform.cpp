@@ -1,5 +1,5 @@
 // The parts of the platform layer that every platform shares: the one way events come in,
-// the gamepad's layout, pause, pacing and the quit combination.
+// the gamepad's layout, pause, pacing, the quit combination and the offer of another game.
 #include "platform/Platform.h"
 
 #include "platform/FramePacer.h"
