@@ -431,10 +431,14 @@ def check_page_and_play(browser, server, chopper, bullet, title):
 
     # "New game" starts a fresh game in the page, without loading it again: the helicopter,
     # flown off to the left, is back at the bottom centre at once (after a hit it would take
-    # seconds to come back).
+    # seconds to come back). A rocket that hits it on its way left sends it back to the centre,
+    # so it flies left again.
     browser.run('window.sameVisit = true;')
-    hold_for_frames(browser, ['Left'], 60)
-    before = chopper_in_view(browser, chopper)
+    for _ in range(3):
+        hold_for_frames(browser, ['Left'], 60)
+        before = chopper_in_view(browser, chopper)
+        if before is not None and before[0] < 140:
+            break
     browser.run('document.getElementById("restart").click();')
     frames_pass(browser, 40)
     after = Screen(browser).find(chopper, range(120, SCREEN_H))[1]
