@@ -1,0 +1,44 @@
+// On the console a run is one game, as its menu program starts it: after game over no sign
+// comes up and neither START nor fire begins another game (START and SELECT go back to the
+// menu). This program is built with the console's platform instead of the desktop's.
+#include "platform/Platform.h"
+#include "shell/HeldButtons.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::vector<Uint8> pixelsOf(SDL_Surface* surface) {
+    const Uint8* first = static_cast<const Uint8*>(surface->pixels);
+    return std::vector<Uint8>(first, first + surface->pitch * surface->h);
+}
+
+TEST(ConsoleRun, OffersNoAnotherGameAfterGameOver) {
+    HeldButtons buttons;
+    setButtonSource(&buttons);
+    SDL_Surface* screen =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0);
+    ASSERT_NE(screen, nullptr);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 40, 80, 160));
+    const std::vector<Uint8> playfield = pixelsOf(screen);
+
+    // The presses that start another game on the desktop: let go, then START; let go, then fire.
+    const int presses[] = {-1, kButtonStart, -1, kButtonFire, -1, kButtonStart};
+    for (int button : presses) {
+        buttons.set(0);
+        if (button >= 0)
+            buttons.press(button);
+        EXPECT_EQ(platform::betweenFrames(true), platform::NextStep::NextFrame)
+            << "button " << button;
+        platform::signOverPlayfield(screen);
+    }
+    EXPECT_EQ(platform::anotherGameSign(), nullptr);
+    EXPECT_TRUE(pixelsOf(screen) == playfield) << "no sign over the playfield";
+
+    SDL_FreeSurface(screen);
+    setButtonSource(nullptr);
+}
+
+} // namespace
