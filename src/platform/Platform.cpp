@@ -87,13 +87,6 @@ bool quitCombinationHeld() {
 }
 
 bool nextEvent(SDL_Event& event, Phase phase) {
-    // On the title, the platform's own way of asking for a game is a start input like any.
-    if (phase == Phase::Title && takeNewGameRequest()) {
-        event = SDL_Event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = SDLK_RETURN;
-        return true;
-    }
     while (SDL_PollEvent(&event))
         if (!takeEvent(event, phase))
             return true;

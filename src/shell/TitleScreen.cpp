@@ -39,6 +39,7 @@ void showTitle() {
 // A pad in SDL's standard controller layout sends no button events at all: its START counts
 // when it is seen pressed, held now and not the last time the title looked. One already held
 // as the title comes up (the button that launched the game) must be let go first.
+// A new game the platform asks for by its own means starts it too.
 bool waitForStart() {
     bool started = false;
     bool quit = false;
@@ -52,7 +53,8 @@ bool waitForStart() {
                 started = true;
         }
         const bool startHeld = isButtonHeld(kButtonStart);
-        started = started || (startHeld && !startWasHeld);
+        const bool newGameAsked = platform::takeNewGameRequest();
+        started = started || (startHeld && !startWasHeld) || newGameAsked;
         startWasHeld = startHeld;
         if (quit || platform::quitCombinationHeld())
             return false;

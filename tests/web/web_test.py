@@ -516,6 +516,13 @@ def check_page_and_play(browser, server, chopper, bullet, title):
         check('the page loads and plays again with the server stopped (offline)',
               bool(kept) and first is not None, 'kept for offline: %s, first frame %s ms; %s' % (
                   kept, first, '; '.join(browser.problems())[:300]))
+        # "New game" on the title starts the game, as a key would.
+        on_title = Screen(browser).matches(title)
+        browser.run('document.getElementById("restart").click();')
+        time.sleep(0.8)
+        left = Screen(browser).matches(title)
+        check('"New game" on the title starts the game', on_title > 0.8 and left < 0.5,
+              'the title matched %.2f before, %.2f after' % (on_title, left))
     finally:
         server.start()
 
