@@ -102,9 +102,15 @@ void startGame() {
 // give the same game; the platform paces the frames at 60 a second, holds them while the
 // game is paused and, after game over, may offer another game.
 GameEnd runFrames() {
+    platform::sceneChanged(platform::Scene::Play);
+    bool overTold = false;
     for (;;) {
         if (!runFrame(true))
             return GameEnd::Quit;
+        if (gameIsOver && !overTold) {
+            overTold = true;
+            platform::sceneChanged(platform::Scene::GameOver);
+        }
         switch (platform::betweenFrames(isGameOverBannerGone())) {
         case platform::NextStep::NextFrame:
             break;

@@ -18,6 +18,7 @@ PauseControl pause;
 PlayAgainOffer playAgain;
 SDL_Joystick* gamepad = nullptr;
 PadLayout gamepadLayout = PadLayout::Console;
+Scene currentScene = Scene::Title;
 
 constexpr Uint32 kIdleRestMs = 10; // well inside one frame
 
@@ -52,6 +53,7 @@ bool takeEvent(const SDL_Event& event, Phase phase) {
 bool holdWhilePaused() {
     if (!pause.isPaused())
         return true;
+    showScene(Scene::Paused);
     SDL_Surface* screen = getDisplay();
     drawPlayfieldSign(screen, "PAUSED", kPauseSignY);
     SDL_UpdateRect(screen, 0, 0, 0, 0);
@@ -65,6 +67,7 @@ bool holdWhilePaused() {
         restWhileIdle();
     }
     pacer.restart(); // the time spent paused is nobody's frame
+    showScene(currentScene);
     return true;
 }
 } // namespace
@@ -91,6 +94,11 @@ bool nextEvent(SDL_Event& event, Phase phase) {
         if (!takeEvent(event, phase))
             return true;
     return false;
+}
+
+void sceneChanged(Scene scene) {
+    currentScene = scene;
+    showScene(scene);
 }
 
 void restWhileIdle() {

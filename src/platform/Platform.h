@@ -7,6 +7,7 @@
 // Platform.cpp holds what every platform shares. The rest is each platform's own, in a
 // folder of its name (desktop/, console/, web/), and the build picks the one it needs.
 #include <SDL.h>
+#include <string>
 
 namespace platform {
 
@@ -53,6 +54,25 @@ enum class NextStep { NextFrame, AnotherGame, Quit };
 NextStep betweenFrames(bool gameOverSettled);
 // Just before a frame's playfield is shown: the platform's own sign over it, if one is up.
 void signOverPlayfield(SDL_Surface* screen);
+
+// ---- What the player is looking at --------------------------------------------------------
+enum class Scene { Title, Play, Paused, GameOver };
+// The run moved on to another scene (shared: the pause shows its own, then this one again).
+void sceneChanged(Scene scene);
+// Each platform's own: a page follows the scene in its note, and tells a screen reader.
+void showScene(Scene scene);
+// A moment worth saying to a player who cannot see the screen ("New high score: 12300").
+void announce(const std::string& words);
+
+// ---- The player's files (each platform's own) -------------------------------------------
+// What a player keeps from run to run: the score table, and the settings.
+enum class Keeps { Scores, Settings };
+// The folder where this platform keeps them, by its own convention; it may not exist yet.
+// Empty where a run keeps nothing (the console), or where there is no place for them.
+std::string folderFor(Keeps what);
+// A file in one of those folders has just been saved: where the folder is only a copy of
+// the lasting storage (the page's), the copy goes there now.
+void filesSaved();
 
 // ---- Another game, and leaving (each platform's own) ---------------------------------------
 // The words of the sign that offers another game after game over ("PRESS START"), or null

@@ -41,6 +41,7 @@ void showTitle() {
 // as the title comes up (the button that launched the game) must be let go first.
 // A new game the platform asks for by its own means starts it too.
 bool waitForStart() {
+    platform::sceneChanged(platform::Scene::Title);
     bool started = false;
     bool quit = false;
     bool startWasHeld = isButtonHeld(kButtonStart);

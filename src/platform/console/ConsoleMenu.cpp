@@ -20,6 +20,10 @@ bool takeNewGameRequest() {
     return false;
 }
 
+// The console's screen is all there is.
+void showScene(Scene) {}
+void announce(const std::string&) {}
+
 // When the menu cannot be started, execl returns and so do we: the run ends with status 0.
 void leaveToMenu() {
     [[maybe_unused]] const int moved = chdir(kMenuFolder);

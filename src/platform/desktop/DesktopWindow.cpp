@@ -129,6 +129,10 @@ bool takeNewGameRequest() {
     return false;
 }
 
+// The window shows everything there is to know; there is nobody else to tell.
+void showScene(Scene) {}
+void announce(const std::string&) {}
+
 // A desktop has no menu program to hand the machine to: main returns and the run ends.
 void leaveToMenu() {}
 

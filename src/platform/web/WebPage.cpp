@@ -31,4 +31,8 @@ const char* anotherGameSign() {
     return touch ? "TAP TO PLAY" : "PRESS START";
 }
 
+// For now the page follows only what it sees itself.
+void showScene(Scene) {}
+void announce(const std::string&) {}
+
 } // namespace platform
