@@ -45,20 +45,23 @@ template <typename T> void deleteMember(T*& member) {
 // Drops every pending event; only the quit request means anything to the game, which
 // reads its buttons by polling. The platform takes its own first (pause, full screen), and
 // START with SELECT held asks to quit too. Returns false when a quit was asked for.
-bool drainEvents() {
+bool drainEvents(ScreensAroundPlay* around) {
     bool keepRunning = true;
     SDL_Event event;
-    while (platform::nextEvent(event, platform::Phase::Play))
+    while (platform::nextEvent(event, platform::Phase::Play)) {
         if (event.type == SDL_QUIT)
             keepRunning = false;
+        else if (around)
+            around->notice(event);
+    }
     return keepRunning && !platform::quitCombinationHeld();
 }
 } // namespace
 
-bool runGame() {
+bool runGame(ScreensAroundPlay& around) {
     startGame();
     bool ready = true;
-    while (runFrames() == GameEnd::AnotherGame && (ready = startAnotherGame())) {
+    while (runFrames(around) == GameEnd::AnotherGame && (ready = startAnotherGame())) {
     }
     endGame();
     return ready;
@@ -98,20 +101,17 @@ void startGame() {
     gameIsOver = false;
 }
 
-// A fixed step: every speed, timer and timeline counts frames, so the same buttons always
-// give the same game; the platform paces the frames at 60 a second, holds them while the
-// game is paused and, after game over, may offer another game.
-GameEnd runFrames() {
-    platform::sceneChanged(platform::Scene::Play);
+namespace {
+GameEnd playFrames(ScreensAroundPlay& around) {
     bool overTold = false;
     for (;;) {
-        if (!runFrame(true))
+        if (!runFrame(&around))
             return GameEnd::Quit;
         if (gameIsOver && !overTold) {
             overTold = true;
             platform::sceneChanged(platform::Scene::GameOver);
         }
-        switch (platform::betweenFrames(isGameOverBannerGone())) {
+        switch (platform::betweenFrames()) {
         case platform::NextStep::NextFrame:
             break;
         case platform::NextStep::AnotherGame:
@@ -119,11 +119,25 @@ GameEnd runFrames() {
         case platform::NextStep::Quit:
             return GameEnd::Quit;
         }
+        if (around.anotherGameAsked(isGameOverBannerGone()))
+            return GameEnd::AnotherGame;
     }
+}
+} // namespace
+
+// A fixed step: every speed, timer and timeline counts frames, so the same buttons always
+// give the same game; the platform paces the frames at 60 a second and holds them while the
+// game is paused, and after game over the screens around the game may start another.
+GameEnd runFrames(ScreensAroundPlay& around) {
+    platform::sceneChanged(platform::Scene::Play);
+    around.gameStarts();
+    const GameEnd end = playFrames(around);
+    around.gameEnds();
+    return end;
 }
 
 // Update order is drawing order: clouds under everything, the player on top.
-bool runFrame(bool onThePlatform) {
+bool runFrame(ScreensAroundPlay* around) {
     fillPlayfield();
     worldClouds->updateAll();
     worldParticles->updateAll();
@@ -136,14 +150,14 @@ bool runFrame(bool onThePlatform) {
         worldLevel->update();
     }
 
-    bool keepRunning = drainEvents();
+    bool keepRunning = drainEvents(around);
     checkVolumeButtons();
-    if (onThePlatform)
-        platform::signOverPlayfield(getDisplay());
+    if (around)
+        around->drawOverPlayfield(getDisplay());
     SDL_UpdateRect(getDisplay(), kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight);
-    if (onThePlatform)
+    if (around)
         platform::restUntilNextFrame();
-    if (!drainEvents())
+    if (!drainEvents(around))
         keepRunning = false;
     return keepRunning;
 }

@@ -10,15 +10,34 @@ class SpriteList;
 class CloudList;
 class Level;
 
+#include <SDL.h>
+
 // What ended a game's frames: a quit request, or the player asking for another game.
 enum class GameEnd { Quit, AnotherGame };
 
+// The screens around the game that share its frames once it is over - the initials, the
+// score table, the offer of another game (src/frontend). They see every event the game itself
+// ignores, draw over the playfield just before each frame is shown, and after each frame say
+// whether the player asked for another game. A frame of play never depends on them.
+class ScreensAroundPlay {
+  public:
+    virtual ~ScreensAroundPlay() = default;
+    // A new game begins.
+    virtual void gameStarts() = 0;
+    virtual void notice(const SDL_Event& event) = 0;
+    virtual void drawOverPlayfield(SDL_Surface* screen) = 0;
+    // Once after every frame, with whether the game-over screen has settled (its banner gone).
+    virtual bool anotherGameAsked(bool gameOverSettled) = 0;
+    // The game's frames end (a quit, or another game begins).
+    virtual void gameEnds() = 0;
+};
+
 // Plays from the first game until the player quits, with another game each time the player
-// asks for one after game over, where the platform offers it. False when the next game could
-// not be set up (a picture went missing meanwhile; the line on stderr says which).
-bool runGame();
+// asks for one. False when the next game could not be set up (a picture went missing
+// meanwhile; the line on stderr says which).
+bool runGame(ScreensAroundPlay& around);
 void startGame();
-GameEnd runFrames();
+GameEnd runFrames(ScreensAroundPlay& around);
 void endGame();
 // Another game in the same run: a fresh world, the pictures as they were loaded, a score of 0
 // under the run's high score. False when the pictures cannot be loaded again.
@@ -27,11 +46,11 @@ void gameOver();
 void redrawBackground();
 void fillPlayfield();
 
-// One frame of the loop. runFrames() runs runFrame(true) until it returns false, with the
-// platform between frames (pause, another game); the headless driver and the tests call
-// runFrame(false), which skips what the platform adds to a frame - the rest that paces it and
-// a sign over the playfield - and nothing else. Returns false once a quit request was read.
-bool runFrame(bool onThePlatform);
+// One frame of the loop. runFrames() runs runFrame(&around) until it returns false, with the
+// platform between frames (pause, the page's new game); the headless driver and the tests
+// call runFrame(nullptr), which skips what is added around a frame - the rest that paces it,
+// the screens over the playfield - and nothing else. Returns false once a quit request was read.
+bool runFrame(ScreensAroundPlay* around);
 
 // The world's members, null outside startGame()..endGame().
 ParticleList* particles();

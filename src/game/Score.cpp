@@ -11,7 +11,7 @@
 namespace {
 constexpr int kDecimalBase = 10;
 
-// Both values live only as long as the process: nothing is saved.
+// Both values live only as long as the process; the table of best games is kept elsewhere.
 uint32_t score = 0;
 uint32_t highScore = 0;
 
@@ -120,6 +120,10 @@ uint32_t getHighScore() {
 
 void startScoreAgain() {
     score = 0;
+}
+
+void raiseHighScoreTo(uint32_t best) {
+    highScore = std::max(highScore, best);
 }
 
 void resetScore() {

@@ -14,5 +14,8 @@ uint32_t getScore();
 uint32_t getHighScore();
 // Another game in the same run: the score starts at 0 again under the run's high score.
 void startScoreAgain();
+// The best score ever played here, from the table the player keeps: the high score starts
+// there, so it means the best game of all. It still rises as the score passes it.
+void raiseHighScoreTo(uint32_t best);
 // Back to a fresh run's 0 and 0; for the tests, which play many runs in one process.
 void resetScore();

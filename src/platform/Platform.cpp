@@ -1,12 +1,11 @@
 // The parts of the platform layer that every platform shares: the one way events come in,
-// the gamepad's layout, pause, pacing, the quit combination and the offer of another game.
+// the gamepad's layout, pause, pacing and the quit combination.
 #include "platform/Platform.h"
 
 #include "platform/FramePacer.h"
 #include "platform/GamepadLayout.h"
 #include "platform/PauseControl.h"
-#include "platform/PlayAgainOffer.h"
-#include "platform/PlayfieldSign.h"
+#include "shell/PlayfieldSign.h"
 #include "platform/WindowKeys.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
@@ -15,7 +14,6 @@ namespace platform {
 namespace {
 FramePacer pacer;
 PauseControl pause;
-PlayAgainOffer playAgain;
 SDL_Joystick* gamepad = nullptr;
 PadLayout gamepadLayout = PadLayout::Console;
 Scene currentScene = Scene::Title;
@@ -109,21 +107,10 @@ void restUntilNextFrame() {
     pacer.restUntilNextFrame();
 }
 
-NextStep betweenFrames(bool gameOverSettled) {
+NextStep betweenFrames() {
     if (!holdWhilePaused())
         return NextStep::Quit;
-    if (takeNewGameRequest()) {
-        playAgain.withdraw(); // the new game starts without the sign
-        return NextStep::AnotherGame;
-    }
-    if (anotherGameSign() && playAgain.anotherGameAsked(gameOverSettled))
-        return NextStep::AnotherGame;
-    return NextStep::NextFrame;
-}
-
-void signOverPlayfield(SDL_Surface* screen) {
-    if (playAgain.isOpen())
-        drawPlayfieldSign(screen, anotherGameSign(), kAnotherGameSignY);
+    return takeNewGameRequest() ? NextStep::AnotherGame : NextStep::NextFrame;
 }
 
 } // namespace platform

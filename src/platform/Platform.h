@@ -49,11 +49,9 @@ void restUntilNextFrame();
 // ---- Between frames (shared) ------------------------------------------------------------------
 enum class NextStep { NextFrame, AnotherGame, Quit };
 // After every frame of play. While the game is paused, shows the sign and waits for the player
-// (Quit when a quit was asked for meanwhile). Once the game-over screen has settled (its
-// banner gone), offers another game where a run may hold more than one.
-NextStep betweenFrames(bool gameOverSettled);
-// Just before a frame's playfield is shown: the platform's own sign over it, if one is up.
-void signOverPlayfield(SDL_Surface* screen);
+// (Quit when a quit was asked for meanwhile); AnotherGame when the platform's own means asked
+// for a new game.
+NextStep betweenFrames();
 
 // ---- What the player is looking at --------------------------------------------------------
 enum class Scene { Title, Play, Paused, GameOver };

@@ -81,6 +81,8 @@ enum : int {
     kTitle,
     kExtraLifePowerup,
     kShieldPowerup,
+    // The game's own 63 pictures end here; what the screens around the game add comes after.
+    kFont, // the lettering of signs, menus and tables (shell/FontSheet.h)
     kCount
 };
 
@@ -154,6 +156,7 @@ inline constexpr File kFiles[] = {
     {kTitle, "./gfx/title/title.bmp", false},
     {kExtraLifePowerup, "./gfx/powerup/extralife.bmp", true},
     {kShieldPowerup, "./gfx/powerup/shield.bmp", true},
+    {kFont, "./gfx/font/font.bmp", true},
 };
 
 // The place of the first file whose name says another place, or the number of files when

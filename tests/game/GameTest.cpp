@@ -59,7 +59,7 @@ using GameRun = WorldTest;
 // The helicopter is made with its top on the bottom edge; the first frame's move lifts it
 // so its bottom row is 239, centred on column 160, under its rotor and shield.
 TEST_F(GameRun, FirstFrameDrawsTheHelicopterAtTheBottomCentre) {
-    ASSERT_TRUE(runFrame(false));
+    ASSERT_TRUE(runFrame(nullptr));
 
     SDL_Surface* chopper = surfaceOf(picture::kChopperCentre);
     const int left = 160 - chopper->w / 2;
@@ -99,7 +99,7 @@ TEST_F(GameRun, HoldingFireShootsOnEveryEighthFrameWithTheGunOnChannelOne) {
     std::vector<int> shotFrames;
     for (int frame = 0; frame <= 40; ++frame) {
         const std::size_t before = playerBullets()->size();
-        runFrame(false);
+        runFrame(nullptr);
         if (playerBullets()->size() > before)
             shotFrames.push_back(frame);
         if (frame == 0) {
@@ -118,17 +118,17 @@ TEST_F(GameRun, HoldingFireShootsOnEveryEighthFrameWithTheGunOnChannelOne) {
 // above the screen and enters in the next frame, drawn on row 0.
 TEST_F(GameRun, MissionOnesFirstRocketAppearsAtFrame300AtColumn90) {
     while (level()->getFrameCounter() < 300) {
-        runFrame(false);
+        runFrame(nullptr);
         ASSERT_TRUE(enemies()->empty()) << "frame counter " << level()->getFrameCounter();
     }
-    runFrame(false); // the level plays frame 300
+    runFrame(nullptr); // the level plays frame 300
     ASSERT_EQ(enemies()->size(), 1u);
     Enemy* rocket = enemies()->at(0);
     ASSERT_NE(dynamic_cast<Rocket*>(rocket), nullptr);
     EXPECT_EQ(rocket->getX(), 90);
     EXPECT_EQ(rocket->getY(), -rocket->getHeight());
 
-    runFrame(false);
+    runFrame(nullptr);
     EXPECT_EQ(rocket->getY(), 1 - rocket->getHeight());
     SDL_Surface* firstFrame = surfaceOf(picture::kRocketFrame1);
     int drawn = 0;
@@ -144,8 +144,8 @@ TEST_F(GameRun, MissionOnesFirstRocketAppearsAtFrame300AtColumn90) {
 // Each mission ends on its last frame and the next starts in the very next frame, with
 // its colour and its banner; after the fourth, the first comes back, UFO and all.
 TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
-    runFrame(false);
-    runFrame(false); // mission 1 has started
+    runFrame(nullptr);
+    runFrame(nullptr); // mission 1 has started
     struct Step {
         int32_t mission;
         uint32_t lastFrame;
@@ -163,11 +163,11 @@ TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
         effects()->clear();
         const Uint32 tintBefore = getTint();
         for (int frame = 0; frame < 4; ++frame)
-            ASSERT_TRUE(runFrame(false));
+            ASSERT_TRUE(runFrame(nullptr));
         EXPECT_EQ(getTint(), tintBefore) << "nothing changes on the mission's last frame";
         EXPECT_EQ(level()->getFrameCounter(), 1u);
 
-        runFrame(false);
+        runFrame(nullptr);
         EXPECT_EQ(level()->getMission(), step.mission % 4 + 1);
         EXPECT_EQ(getTint(), rgb(step.nextR, step.nextG, step.nextB));
         ASSERT_EQ(effects()->size(), 1u);
@@ -176,7 +176,7 @@ TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
 
     enemies()->clear();
     level()->setFrameCounter(Level::kMission1UfoFrame);
-    runFrame(false);
+    runFrame(nullptr);
     ASSERT_EQ(enemies()->size(), 1u);
     EXPECT_NE(dynamic_cast<UFO*>(enemies()->at(0)), nullptr);
 }
@@ -199,7 +199,7 @@ TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
             ++hits;
             livesBefore = player()->getLives();
         }
-        runFrame(false);
+        runFrame(nullptr);
     }
     if (player()->getLives() < livesBefore)
         ++hits;
@@ -224,7 +224,7 @@ TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
     const Particle* firstDust = particles()->at(0);
 
     for (int frame = 0; frame < 3; ++frame)
-        ASSERT_TRUE(runFrame(false));
+        ASSERT_TRUE(runFrame(nullptr));
 
     EXPECT_TRUE(positionsOf(*enemies()) == enemiesBefore);
     EXPECT_EQ(player()->getRawX(), playerBefore.x);
@@ -243,18 +243,18 @@ TEST_F(GameRun, AQuitRequestEndsTheLoopAfterTheFrameThatReadsIt) {
     SDL_Event key = {};
     key.type = SDL_KEYDOWN;
     SDL_PushEvent(&key);
-    EXPECT_TRUE(runFrame(false));
+    EXPECT_TRUE(runFrame(nullptr));
 
     SDL_Event quit = {};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     const uint32_t frameBefore = level()->getFrameCounter();
-    EXPECT_FALSE(runFrame(false));
+    EXPECT_FALSE(runFrame(nullptr));
     EXPECT_EQ(level()->getFrameCounter(), frameBefore + 1) << "that frame still ran in full";
-    EXPECT_TRUE(runFrame(false)) << "the request was used up";
+    EXPECT_TRUE(runFrame(nullptr)) << "the request was used up";
 
     SDL_PushEvent(&quit);
-    runFrames();
+    runFrames(nothingAround);
     EXPECT_EQ(level()->getFrameCounter(), frameBefore + 3) << "one frame, then the loop ended";
 }
 
@@ -262,68 +262,18 @@ TEST_F(GameRun, AQuitRequestEndsTheLoopAfterTheFrameThatReadsIt) {
 // after game over; either alone is not.
 TEST_F(GameRun, StartAndSelectHeldTogetherEndTheLoopInPlayAndAfterGameOver) {
     buttons.press(kButtonStart);
-    EXPECT_TRUE(runFrame(false));
+    EXPECT_TRUE(runFrame(nullptr));
     buttons.press(kButtonSelect);
-    EXPECT_FALSE(runFrame(false));
+    EXPECT_FALSE(runFrame(nullptr));
 
     gameOver();
     buttons.release(kButtonStart);
-    EXPECT_TRUE(runFrame(false));
+    EXPECT_TRUE(runFrame(nullptr));
     buttons.press(kButtonStart);
     const uint32_t frameBefore = level()->getFrameCounter();
-    runFrames();
+    runFrames(nothingAround);
     EXPECT_TRUE(isGameOver());
     EXPECT_EQ(level()->getFrameCounter(), frameBefore) << "the fighting stood still";
-}
-
-// After game over the platform offers another game once the banner has gone: START held over
-// from play, or pressed while the banner flies, does nothing; a fresh press then starts a new
-// game - mission 1 from its first frame, three lives, a score of 0, nothing left over - under
-// the run's high score, and the helicopter flies again.
-TEST_F(GameRun, StartAfterTheBannerHasGoneBeginsAFreshGameUnderTheRunsHighScore) {
-    addScore(700);
-    particles()->spawnDebris(160, 120);
-    runFrame(false);
-    buttons.press(kButtonStart); // still held from play
-    gameOver();
-    int framesToSettle = 0;
-    for (; !isGameOverBannerGone() && framesToSettle < 1000; ++framesToSettle) {
-        if (framesToSettle == 60)
-            buttons.release(kButtonStart);
-        if (framesToSettle == 90)
-            buttons.press(kButtonStart); // pressed anew, but the banner still flies
-        ASSERT_TRUE(runFrame(false));
-        ASSERT_EQ(platform::betweenFrames(isGameOverBannerGone()), platform::NextStep::NextFrame)
-            << "frame " << framesToSettle << " of the game-over screen";
-    }
-    ASSERT_TRUE(isGameOverBannerGone());
-    EXPECT_GT(framesToSettle, 120) << "the banner flies its course first";
-    ASSERT_TRUE(runFrame(false));
-    EXPECT_EQ(platform::betweenFrames(true), platform::NextStep::NextFrame) << "held, not pressed";
-    buttons.release(kButtonStart);
-    EXPECT_EQ(platform::betweenFrames(true), platform::NextStep::NextFrame);
-    buttons.press(kButtonStart);
-    ASSERT_EQ(platform::betweenFrames(true), platform::NextStep::AnotherGame);
-    buttons.release(kButtonStart);
-
-    ASSERT_TRUE(startAnotherGame());
-
-    EXPECT_FALSE(isGameOver());
-    EXPECT_EQ(getScore(), 0u);
-    EXPECT_EQ(getHighScore(), 700u);
-    EXPECT_EQ(player()->getLives(), 3);
-    EXPECT_EQ(level()->getMission(), 1);
-    EXPECT_EQ(level()->getFrameCounter(), 0u);
-    EXPECT_EQ(particles()->size(), 0u);
-    EXPECT_EQ(effects()->size(), 0u);
-    EXPECT_EQ(enemies()->size(), 0u);
-    EXPECT_EQ(getTint(), grey()) << "the last game's mission colours are gone";
-    ASSERT_TRUE(runFrame(false));
-    const int32_t startY = player()->getRawY();
-    buttons.press(kButtonUp);
-    for (int frame = 0; frame < 30; ++frame)
-        ASSERT_TRUE(runFrame(false));
-    EXPECT_LT(player()->getRawY(), startY) << "the helicopter flies again";
 }
 
 // The panel of a second game: its own score, under the best score of the run.
@@ -375,7 +325,7 @@ TEST_F(GameRun, ALongRunRepeatsExactlyAndKeepsTheWorldsLimits) {
     std::vector<uint64_t> firstRun;
     for (int frame = 0; frame < kFrames; ++frame) {
         holdScriptedButtons(buttons, frame);
-        ASSERT_TRUE(runFrame(false));
+        ASSERT_TRUE(runFrame(nullptr));
         ASSERT_LE(particles()->size(), 200u) << "frame " << frame;
         ASSERT_EQ(clouds()->size(), 8u) << "frame " << frame;
         firstRun.push_back(playfieldHash());
@@ -390,7 +340,7 @@ TEST_F(GameRun, ALongRunRepeatsExactlyAndKeepsTheWorldsLimits) {
     startGame();
     for (int frame = 0; frame < kFrames; ++frame) {
         holdScriptedButtons(buttons, frame);
-        runFrame(false);
+        runFrame(nullptr);
         ASSERT_EQ(playfieldHash(), firstRun[frame]) << "the runs part at frame " << frame;
     }
     EXPECT_EQ(getScore(), firstScore);

@@ -11,6 +11,16 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+// The frames of play on their own: nothing is drawn over them and no other game is offered.
+class NothingAroundPlay : public ScreensAroundPlay {
+  public:
+    void gameStarts() override {}
+    void notice(const SDL_Event&) override {}
+    void drawOverPlayfield(SDL_Surface*) override {}
+    bool anotherGameAsked(bool) override { return false; }
+    void gameEnds() override {}
+};
+
 // A fresh game, as a run starts it: the random sequence at its start, grey graphics, score 0,
 // no button held. Each test builds and tears down its own world, so many games run in one
 // process.
@@ -42,4 +52,5 @@ class WorldTest : public testing::Test {
     static Uint32 grey() { return rgb(172, 172, 172); }
 
     HeldButtons buttons;
+    NothingAroundPlay nothingAround;
 };

@@ -2,7 +2,7 @@
 // sign it shows; and that no frame advances while the game stands still.
 #include "platform/PauseControl.h"
 #include "platform/Platform.h"
-#include "platform/PlayfieldSign.h"
+#include "shell/PlayfieldSign.h"
 
 #include "game/Level.h"
 #include "shell/Screen.h"
@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PauseSign, SitsInTheMiddleOfThePlayfieldAndLeavesTheRestAlone) {
-    SDL_Surface* screen = openTestDisplay();
+    loadTestBitmaps(); // the lettering is the font picture's
+    SDL_Surface* screen = getDisplay();
     const Uint32 white = rgb(255, 255, 255);
     SDL_FillRect(screen, nullptr, white);
 
@@ -115,7 +116,7 @@ TEST_F(PausedGame, RunsNoFrameWhilePausedAndLeavesOnAQuitRequest) {
     SDL_PushEvent(&pause);
     SDL_TimerID timer = SDL_AddTimer(300, pushQuit, nullptr);
 
-    runFrames();
+    runFrames(nothingAround);
 
     EXPECT_EQ(level()->getFrameCounter(), 1u) << "only the frame that read the P ran";
     SDL_RemoveTimer(timer);
@@ -129,11 +130,11 @@ TEST_F(PausedGame, RunsNoFrameWhilePausedAndLeavesOnAQuitRequest) {
 TEST_F(PausedGame, ResumesWhereItStoodOnTheSecondP) {
     SDL_Event pause = keyDown(SDLK_p);
     SDL_PushEvent(&pause);
-    ASSERT_TRUE(runFrame(false));
+    ASSERT_TRUE(runFrame(nullptr));
     SDL_TimerID timer = SDL_AddTimer(200, pushResume, nullptr);
     const Uint32 start = SDL_GetTicks();
 
-    EXPECT_EQ(platform::betweenFrames(false), platform::NextStep::NextFrame);
+    EXPECT_EQ(platform::betweenFrames(), platform::NextStep::NextFrame);
 
     EXPECT_GE(SDL_GetTicks() - start, 150u) << "held until the second P";
     EXPECT_EQ(level()->getFrameCounter(), 1u);

@@ -1,6 +1,7 @@
 #include "LetteringArt.h"
 
 #include "PixelFont.h"
+#include "shell/FontSheet.h"
 
 namespace art {
 
@@ -59,6 +60,18 @@ Canvas drawDigit(int digit) {
     Canvas c(kDigitWidth, kDigitHeight);
     font::drawNumeral(c, 2, 2, digit, kDigitShadow);
     font::drawNumeral(c, 1, 1, digit, kDigitFace);
+    return c;
+}
+
+Canvas drawFontSheet() {
+    using namespace fontsheet;
+    Canvas c(kColumns * kCellWidth, kRows * kCellHeight);
+    for (int code = 0; code < kCodes; ++code) {
+        const char ch = static_cast<char>(code);
+        if (font::hasGlyph(ch))
+            font::drawText(c, code % kColumns * kCellWidth, code / kColumns * kCellHeight,
+                           std::string(1, ch), kWhite);
+    }
     return c;
 }
 

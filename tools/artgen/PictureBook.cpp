@@ -71,6 +71,8 @@ Canvas drawPicture(int name) {
         return drawTitle();
     case kExtraLifePowerup:
         return drawExtraLife();
+    case kFont:
+        return drawFontSheet();
     case kShieldPowerup:
     default: // no other name is asked for: main draws kFiles in order
         return drawShieldPowerup();

@@ -50,6 +50,16 @@ const std::map<char, const char* const*>& glyphs() {
     static Glyph colon = {".....", "..#..", "..#..", ".....", "..#..", "..#..", "....."};
     static Glyph bang = {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."};
     static Glyph dot = {".....", ".....", ".....", ".....", ".....", "..#..", "..#.."};
+    static Glyph question = {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."};
+    static Glyph comma = {".....", ".....", ".....", ".....", "..##.", "..#..", ".#..."};
+    static Glyph apostrophe = {"..#..", "..#..", ".#...", ".....", ".....", ".....", "....."};
+    static Glyph open = {"...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#."};
+    static Glyph close = {".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#..."};
+    static Glyph equals = {".....", ".....", "#####", ".....", "#####", ".....", "....."};
+    static Glyph less = {"...#.", "..#..", ".#...", "#....", ".#...", "..#..", "...#."};
+    static Glyph more = {".#...", "..#..", "...#.", "....#", "...#.", "..#..", ".#..."};
+    static Glyph underscore = {".....", ".....", ".....", ".....", ".....", ".....", "#####"};
+    static Glyph star = {".....", "#.#.#", ".###.", "#####", ".###.", "#.#.#", "....."};
     static Glyph up = {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "..#.."};
     static Glyph down = {"..#..", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."};
     static Glyph left = {".....", "..#..", ".#...", "#####", ".#...", "..#..", "....."};
@@ -76,6 +86,11 @@ const std::map<char, const char* const*>& glyphs() {
         {'-', dash},        {'+', plus},
         {'/', slash},       {':', colon},
         {'!', bang},        {'.', dot},
+        {'?', question},    {',', comma},
+        {'\'', apostrophe}, {'(', open},
+        {')', close},       {'=', equals},
+        {'<', less},        {'>', more},
+        {'_', underscore},  {'*', star},
         {kArrowUp, up},     {kArrowDown, down},
         {kArrowLeft, left}, {kArrowRight, right},
     };
@@ -123,6 +138,10 @@ void drawText(Canvas& canvas, int x, int y, const std::string& text, Rgb colour,
                         canvas.fillRect(x + col * scale, y + row * scale, scale, scale, colour);
         x += (kGlyphWidth + 1) * scale;
     }
+}
+
+bool hasGlyph(char ch) {
+    return glyphs().count(ch) > 0;
 }
 
 void drawNumeral(Canvas& canvas, int x, int y, int digit, Rgb colour) {

@@ -7,7 +7,7 @@
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
-#include "shell/TitleScreen.h"
+#include "frontend/TitleScreen.h"
 
 #include <SDL.h>
 #include <climits>
@@ -77,7 +77,7 @@ bool HeadlessGame::runFrame(uint32_t mask, bool quitFirst) {
         SDL_PushEvent(&quit);
     }
     ++frames;
-    if (!::runFrame(false))
+    if (!::runFrame(nullptr))
         return false;
     if (playAgain.anotherGameAsked(isGameOverBannerGone()))
         return startAnotherGame();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PlayAgainOffer.h"
+#include "frontend/PlayAgainOffer.h"
 #include "shell/HeldButtons.h"
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // On the console a run is one game, as its menu program starts it: after game over no sign
 // comes up and neither START nor fire begins another game (START and SELECT go back to the
-// menu). This program is built with the console's platform instead of the desktop's.
+// menu); and nothing is kept from run to run, so no game asks for initials. This program is
+// built with the console's platform instead of the desktop's.
+#include "frontend/AfterGameOver.h"
 #include "platform/Platform.h"
 #include "shell/HeldButtons.h"
 
@@ -15,7 +17,13 @@ std::vector<Uint8> pixelsOf(SDL_Surface* surface) {
     return std::vector<Uint8>(first, first + surface->pitch * surface->h);
 }
 
-TEST(ConsoleRun, OffersNoAnotherGameAfterGameOver) {
+TEST(ConsoleRun, KeepsNothingAndOffersNoAnotherGameAfterGameOver) {
+    EXPECT_EQ(platform::folderFor(platform::Keeps::Scores), "");
+    EXPECT_EQ(platform::folderFor(platform::Keeps::Settings), "");
+    HighScores scores(platform::folderFor(platform::Keeps::Scores));
+    scores.load();
+    EXPECT_FALSE(scores.earnsAPlace(1300)) << "a score that earns a place wherever a table is kept";
+    AfterGameOver afterGameOver(scores);
     HeldButtons buttons;
     setButtonSource(&buttons);
     SDL_Surface* screen =
@@ -30,9 +38,10 @@ TEST(ConsoleRun, OffersNoAnotherGameAfterGameOver) {
         buttons.set(0);
         if (button >= 0)
             buttons.press(button);
-        EXPECT_EQ(platform::betweenFrames(true), platform::NextStep::NextFrame)
-            << "button " << button;
-        platform::signOverPlayfield(screen);
+        EXPECT_EQ(platform::betweenFrames(), platform::NextStep::NextFrame) << "button " << button;
+        EXPECT_FALSE(afterGameOver.anotherGameAsked(true)) << "button " << button;
+        EXPECT_FALSE(afterGameOver.isEnteringInitials());
+        afterGameOver.drawOverPlayfield(screen);
     }
     EXPECT_EQ(platform::anotherGameSign(), nullptr);
     EXPECT_TRUE(pixelsOf(screen) == playfield) << "no sign over the playfield";

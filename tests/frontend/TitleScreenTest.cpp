@@ -1,4 +1,4 @@
-#include "shell/TitleScreen.h"
+#include "frontend/TitleScreen.h"
 
 #include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"

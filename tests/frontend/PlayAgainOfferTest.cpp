@@ -1,6 +1,6 @@
 // The offer of another game after game over: only once the banner has gone, and only on a
 // START (or fire) pressed after the offer came up, never on one held over from play.
-#include "platform/PlayAgainOffer.h"
+#include "frontend/PlayAgainOffer.h"
 
 #include "shell/HeldButtons.h"
 

@@ -1,6 +1,9 @@
-// The title picture, and the wait for the player to press something.
-#include "shell/TitleScreen.h"
+// The title picture, its turns with the score table, and the wait for the player to press
+// something.
+#include "frontend/TitleScreen.h"
 
+#include "frontend/ScoreBoard.h"
+#include "frontend/TitleTurns.h"
 #include "platform/Platform.h"
 #include "shell/Buttons.h"
 #include "shell/Pictures.h"
@@ -18,9 +21,20 @@ bool isStartInput(const SDL_Event& event) {
 }
 } // namespace
 
-bool runTitleScreen() {
+bool runTitleScreen(const ScoreTable& table) {
     showTitle();
-    return waitForStart();
+    const TitleTurns turns(!table.empty());
+    TitleTurns::Page shown = TitleTurns::Page::Title;
+    return waitForStart([&](uint32_t elapsedMs) {
+        const TitleTurns::Page page = turns.pageAt(elapsedMs);
+        if (page == shown)
+            return;
+        shown = page;
+        if (page == TitleTurns::Page::Table)
+            showTitleTable(table);
+        else
+            showTitle();
+    });
 }
 
 // A throwaway sprite draws the picture, unclipped so it covers the side panels too.
@@ -32,6 +46,15 @@ void showTitle() {
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
 }
 
+// The table stands where the helicopter flies on the title: the game's name above it and the
+// hints below stay in view.
+void showTitleTable(const ScoreTable& table) {
+    showTitle();
+    constexpr int kTableTop = 46;
+    drawScoreBoard(getDisplay(), (kScreenWidth - kScoreBoardWidth) / 2, kTableTop, table, -1);
+    SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+}
+
 // After the start input, everything queued behind it (usually the release of that same
 // key) is drained too, so the game begins with an empty queue. A quit request wins over a
 // start: a window that is closed, or a session ending, must not start a game.
@@ -40,8 +63,9 @@ void showTitle() {
 // when it is seen pressed, held now and not the last time the title looked. One already held
 // as the title comes up (the button that launched the game) must be let go first.
 // A new game the platform asks for by its own means starts it too.
-bool waitForStart() {
+bool waitForStart(const std::function<void(uint32_t elapsedMs)>& whileWaiting) {
     platform::sceneChanged(platform::Scene::Title);
+    const Uint32 began = SDL_GetTicks();
     bool started = false;
     bool quit = false;
     bool startWasHeld = isButtonHeld(kButtonStart);
@@ -61,6 +85,8 @@ bool waitForStart() {
             return false;
         if (started)
             return true;
+        if (whileWaiting)
+            whileWaiting(SDL_GetTicks() - began);
         platform::restWhileIdle();
     }
 }

@@ -1,11 +1,15 @@
 // Rotorstorm: the title, then play - one game, or game after game where the platform offers
 // another after game over - until the player quits; then the platform's way out (on the
-// console, back to its menu). A quit request on the title skips the game.
+// console, back to its menu). A quit request on the title skips the game. Where the platform
+// keeps the player's files, the best games are kept in a table from run to run.
+#include "frontend/AfterGameOver.h"
+#include "frontend/HighScores.h"
+#include "frontend/TitleScreen.h"
 #include "game/Game.h"
+#include "platform/Platform.h"
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
-#include "shell/TitleScreen.h"
 
 #include <SDL.h>
 
@@ -27,9 +31,13 @@ int main(int, char**) {
         return kStartupFailed;
     }
     loadSounds();
+    HighScores scores(platform::folderFor(platform::Keeps::Scores));
+    scores.load();
     bool playedThrough = true;
-    if (runTitleScreen())
-        playedThrough = runGame();
+    if (runTitleScreen(scores.table())) {
+        AfterGameOver afterGameOver(scores);
+        playedThrough = runGame(afterGameOver);
+    }
     freeBitmaps();
     freeSounds();
     exitToMenu();

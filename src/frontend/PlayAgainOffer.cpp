@@ -1,4 +1,4 @@
-#include "platform/PlayAgainOffer.h"
+#include "frontend/PlayAgainOffer.h"
 
 #include "shell/Buttons.h"
 

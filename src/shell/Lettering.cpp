@@ -1,0 +1,49 @@
+#include "shell/Lettering.h"
+
+#include "shell/BitmapBank.h"
+#include "shell/FontSheet.h"
+#include "shell/Screen.h"
+
+#include <cctype>
+
+namespace {
+using namespace fontsheet;
+
+void fill(SDL_Surface* screen, int x, int y, int size, Uint32 colour) {
+    SDL_Rect square = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(size),
+                       static_cast<Uint16>(size)};
+    SDL_FillRect(screen, &square, colour);
+}
+
+// The font is read from its picture at every use: the bank loads it again with every game.
+void drawGlyph(SDL_Surface* screen, SDL_Surface* font, int code, int left, int top,
+               Uint32 colour, int scale) {
+    const int cellX = code % kColumns * kCellWidth, cellY = code / kColumns * kCellHeight;
+    for (int row = 0; row < kGlyphHeight; ++row)
+        for (int column = 0; column < kGlyphWidth; ++column)
+            if (!isColourKey(font, cellX + column, cellY + row))
+                fill(screen, left + column * scale, top + row * scale, scale, colour);
+}
+} // namespace
+
+int textWidth(const std::string& text, int scale) {
+    return text.empty() ? 0 : (static_cast<int>(text.size()) * kCellWidth - 1) * scale;
+}
+
+void drawText(SDL_Surface* screen, int x, int y, const std::string& text, Uint32 colour,
+              int scale) {
+    SDL_Surface* font = surfaceOf(picture::kFont);
+    if (!font)
+        return;
+    for (char ch : text) {
+        const int code = std::toupper(static_cast<unsigned char>(ch));
+        if (code < kCodes)
+            drawGlyph(screen, font, code, x, y, colour, scale);
+        x += kCellWidth * scale;
+    }
+}
+
+void drawCentredText(SDL_Surface* screen, int centreX, int y, const std::string& text,
+                     Uint32 colour, int scale) {
+    drawText(screen, centreX - textWidth(text, scale) / 2, y, text, colour, scale);
+}

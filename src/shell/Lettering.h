@@ -1,0 +1,15 @@
+#pragma once
+// Words on the screen in the game's own capitals (the font picture): the signs, menus and
+// tables around the game. Each font pixel becomes a scale x scale square of one colour.
+#include <SDL.h>
+#include <string>
+
+// How wide the text is on the screen: six font columns a character, less the gap after the last.
+int textWidth(const std::string& text, int scale = 1);
+// Draws text with its top-left corner at x, y. Small letters are drawn as capitals; a
+// character the font lacks leaves a gap.
+void drawText(SDL_Surface* screen, int x, int y, const std::string& text, Uint32 colour,
+              int scale = 1);
+// The same, centred on the column centreX.
+void drawCentredText(SDL_Surface* screen, int centreX, int y, const std::string& text,
+                     Uint32 colour, int scale = 1);
