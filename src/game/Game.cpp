@@ -105,7 +105,7 @@ namespace {
 GameEnd playFrames(ScreensAroundPlay& around) {
     bool overTold = false;
     for (;;) {
-        if (!runFrame(&around))
+        if (!runFrame(&around, Pacing::SixtyASecond))
             return GameEnd::Quit;
         if (gameIsOver && !overTold) {
             overTold = true;
@@ -137,7 +137,7 @@ GameEnd runFrames(ScreensAroundPlay& around) {
 }
 
 // Update order is drawing order: clouds under everything, the player on top.
-bool runFrame(ScreensAroundPlay* around) {
+bool runFrame(ScreensAroundPlay* around, Pacing pacing) {
     fillPlayfield();
     worldClouds->updateAll();
     worldParticles->updateAll();
@@ -155,7 +155,7 @@ bool runFrame(ScreensAroundPlay* around) {
     if (around)
         around->drawOverPlayfield(getDisplay());
     SDL_UpdateRect(getDisplay(), kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight);
-    if (around)
+    if (pacing == Pacing::SixtyASecond)
         platform::restUntilNextFrame();
     if (!drainEvents(around))
         keepRunning = false;

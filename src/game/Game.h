@@ -46,11 +46,13 @@ void gameOver();
 void redrawBackground();
 void fillPlayfield();
 
-// One frame of the loop. runFrames() runs runFrame(&around) until it returns false, with the
-// platform between frames (pause, the page's new game); the headless driver and the tests
-// call runFrame(nullptr), which skips what is added around a frame - the rest that paces it,
-// the screens over the playfield - and nothing else. Returns false once a quit request was read.
-bool runFrame(ScreensAroundPlay* around);
+// One frame of the loop. runFrames() runs runFrame(&around, Pacing::SixtyASecond) until it
+// returns false, with the platform between frames (pause, the page's new game); the headless
+// driver and the tests call runFrame(nullptr), which skips what is added around a frame - the
+// screens over the playfield, the rest that paces it - and nothing else. Returns false once a
+// quit request was read.
+enum class Pacing { AsFastAsItGoes, SixtyASecond };
+bool runFrame(ScreensAroundPlay* around, Pacing pacing = Pacing::AsFastAsItGoes);
 
 // The world's members, null outside startGame()..endGame().
 ParticleList* particles();

@@ -11,12 +11,13 @@ std::string workingDirectory() {
 }
 } // namespace
 
-ScratchFolder::ScratchFolder() : previous(workingDirectory()) {
+ScratchFolder::ScratchFolder(Enter enter) : previous(workingDirectory()) {
     std::string folder = ::testing::TempDir() + "rotorstorm_scratch_XXXXXX";
     if (!mkdtemp(folder.data()))
         ADD_FAILURE() << "cannot make " << folder;
-    std::filesystem::current_path(folder);
-    here = workingDirectory();
+    here = std::filesystem::canonical(folder).string();
+    if (enter == Enter::Yes)
+        std::filesystem::current_path(here);
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -2,11 +2,13 @@
 #include <string>
 
 // A fresh empty folder made the working directory for as long as this lives, because the
-// game finds its pictures and sounds relative to it. Afterwards the old working directory
-// comes back and the folder goes, with everything written into it.
+// game finds its pictures and sounds relative to it (unless it is only a place to write in,
+// Enter::No). Afterwards the old working directory comes back and the folder goes, with
+// everything written into it.
 class ScratchFolder {
   public:
-    ScratchFolder();
+    enum class Enter { Yes, No };
+    explicit ScratchFolder(Enter enter = Enter::Yes);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
