@@ -33,14 +33,22 @@ void AfterGameOver::gameStarts() {
     raiseHighScoreTo(scores.table().best());
 }
 
+// Presses are read from the buttons' state once a frame; a key tapped quicker than a frame
+// would go unseen there, so its event counts too.
 void AfterGameOver::notice(const SDL_Event& event) {
-    if (stage != Stage::Initials || event.type != SDL_KEYDOWN)
-        return;
-    const SDLKey key = event.key.keysym.sym;
-    if (key >= SDLK_a && key <= SDLK_z)
-        typed += static_cast<char>('A' + (key - SDLK_a));
-    else if (key == SDLK_BACKSPACE)
-        typed += '\b';
+    int button = platform::isStartButtonPress(event) ? kButtonStart : -1;
+    if (event.type == SDL_KEYDOWN) {
+        const SDLKey key = event.key.keysym.sym;
+        button = buttonOfKey(key);
+        if (stage == Stage::Initials && key >= SDLK_a && key <= SDLK_z)
+            typed += static_cast<char>('A' + (key - SDLK_a));
+        else if (stage == Stage::Initials && key == SDLK_BACKSPACE)
+            typed += '\b';
+    }
+    if (stage == Stage::Initials)
+        buttons.notePress(button);
+    else if (stage != Stage::Playing && (button == kButtonStart || button == kButtonFire))
+        offer.notePress();
 }
 
 bool AfterGameOver::anotherGameAsked(bool gameOverSettled) {

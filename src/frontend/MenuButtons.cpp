@@ -8,18 +8,26 @@ bool repeats(int button) {
 }
 } // namespace
 
+void MenuButtons::notePress(int button) {
+    if (button >= 0 && button < kButtonCount)
+        pressSeen[button] = true;
+}
+
 void MenuButtons::update() {
     ignored = false;
-    for (int button = 0; button < static_cast<int>(heldFor.size()); ++button) {
-        if (!isButtonHeld(button))
+    for (int button = 0; button < kButtonCount; ++button) {
+        if (pressSeen[button] && heldFor[button] <= 0)
+            heldFor[button] = 1; // pressed anew, whether or not it is still down
+        else if (!isButtonHeld(button))
             heldFor[button] = 0;
         else if (heldFor[button] >= 0)
             ++heldFor[button];
+        pressSeen[button] = false;
     }
 }
 
 bool MenuButtons::pressed(int button) const {
-    if (ignored || button < 0 || button >= static_cast<int>(heldFor.size()))
+    if (ignored || button < 0 || button >= kButtonCount)
         return false;
     const int frames = heldFor[button];
     if (frames == 1)
@@ -28,9 +36,11 @@ bool MenuButtons::pressed(int button) const {
 }
 
 void MenuButtons::waitForRelease() {
-    for (int button = 0; button < static_cast<int>(heldFor.size()); ++button)
+    for (int button = 0; button < kButtonCount; ++button) {
         if (isButtonHeld(button))
             heldFor[button] = -1;
+        pressSeen[button] = false;
+    }
 }
 
 void MenuButtons::ignoreThisFrame() {

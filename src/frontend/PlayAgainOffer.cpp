@@ -5,10 +5,11 @@
 bool PlayAgainOffer::anotherGameAsked(bool gameOverSettled) {
     open = gameOverSettled;
     if (!open) {
-        startLetGo = false;
+        startLetGo = pressSeen = false;
         return false;
     }
-    const bool startHeld = isButtonHeld(kButtonStart) || isButtonHeld(kButtonFire);
+    const bool startHeld = isButtonHeld(kButtonStart) || isButtonHeld(kButtonFire) || pressSeen;
+    pressSeen = false;
     if (!startHeld) {
         startLetGo = true;
         return false;

@@ -11,9 +11,12 @@ class PlayAgainOffer {
     // The offer stands: its sign is shown over the playfield.
     bool isOpen() const { return open; }
     // Another game began some other way.
-    void withdraw() { open = startLetGo = false; }
+    void withdraw() { open = startLetGo = pressSeen = false; }
+    // START or fire pressed, as an event: it counts even if let go before the frame looked.
+    void notePress() { pressSeen = true; }
 
   private:
     bool open = false;
     bool startLetGo = false; // START and fire were both up since the offer opened
+    bool pressSeen = false;
 };

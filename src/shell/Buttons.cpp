@@ -15,35 +15,30 @@
 namespace {
 const ButtonSource* source = nullptr;
 
-bool anyKeyHeld(std::initializer_list<SDLKey> keys) {
-    const Uint8* state = SDL_GetKeyState(nullptr);
-    for (SDLKey key : keys)
-        if (state[key])
-            return true;
-    return false;
-}
+// The keys that stand for each console button.
+struct KeysOfAButton {
+    int button;
+    std::initializer_list<SDLKey> keys;
+};
+const KeysOfAButton kKeyboard[] = {
+    {kButtonUp, {SDLK_UP}},
+    {kButtonLeft, {SDLK_LEFT}},
+    {kButtonDown, {SDLK_DOWN}},
+    {kButtonRight, {SDLK_RIGHT}},
+    {kButtonStart, {SDLK_RETURN, SDLK_KP_ENTER}},
+    {kButtonFire, {SDLK_SPACE, SDLK_LCTRL, SDLK_z}},
+    {kButtonVolumeUp, {SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS}}, // '+' shares its key with '='
+    {kButtonVolumeDown, {SDLK_MINUS, SDLK_KP_MINUS}},
+};
 
 bool isKeyboardHeld(int button) {
-    switch (button) {
-    case kButtonUp:
-        return anyKeyHeld({SDLK_UP});
-    case kButtonLeft:
-        return anyKeyHeld({SDLK_LEFT});
-    case kButtonDown:
-        return anyKeyHeld({SDLK_DOWN});
-    case kButtonRight:
-        return anyKeyHeld({SDLK_RIGHT});
-    case kButtonStart:
-        return anyKeyHeld({SDLK_RETURN, SDLK_KP_ENTER});
-    case kButtonFire:
-        return anyKeyHeld({SDLK_SPACE, SDLK_LCTRL, SDLK_z});
-    case kButtonVolumeUp: // '+' shares its key with '=' on most layouts
-        return anyKeyHeld({SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS});
-    case kButtonVolumeDown:
-        return anyKeyHeld({SDLK_MINUS, SDLK_KP_MINUS});
-    default:
-        return false;
-    }
+    const Uint8* state = SDL_GetKeyState(nullptr);
+    for (const KeysOfAButton& each : kKeyboard)
+        if (each.button == button)
+            for (SDLKey key : each.keys)
+                if (state[key])
+                    return true;
+    return false;
 }
 
 } // namespace
@@ -52,6 +47,14 @@ bool isButtonHeld(int button) {
     if (source)
         return source->isHeld(button);
     return isKeyboardHeld(button) || platform::isPadButtonHeld(button);
+}
+
+int buttonOfKey(SDLKey key) {
+    for (const KeysOfAButton& each : kKeyboard)
+        for (SDLKey standsFor : each.keys)
+            if (standsFor == key)
+                return each.button;
+    return -1;
 }
 
 void setButtonSource(const ButtonSource* newSource) {

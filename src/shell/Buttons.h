@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL.h>
+
 // The console's buttons, by number, as joystick 0 delivers them on the handheld. On a
 // desktop the keyboard and any gamepad stand in for them (see Buttons.cpp).
 
@@ -26,5 +28,8 @@ class ButtonSource {
 };
 
 bool isButtonHeld(int button);
+// The console button a key stands for, or -1: for the screens around the game, which also
+// count a press and release too quick for a frame to see it held.
+int buttonOfKey(SDLKey key);
 // Routes isButtonHeld to source; null goes back to the keyboard and joystick 0.
 void setButtonSource(const ButtonSource* source);

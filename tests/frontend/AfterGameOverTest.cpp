@@ -95,6 +95,26 @@ TEST_F(AfterTheGame, AScoreThatEarnsAPlaceAsksForInitialsThenShowsTheTableAndOff
     EXPECT_TRUE(frameAsked());
 }
 
+// A key pressed and let go between two frames is never seen held; its events still count.
+// A START pressed during play does not count for the initials that come later.
+TEST_F(AfterTheGame, AKeyTappedBetweenTwoFramesCounts) {
+    screens.gameStarts();
+    SDL_Event tap[] = {keyDown(SDLK_RETURN), keyUp(SDLK_RETURN)};
+    for (SDL_Event& event : tap)
+        SDL_PushEvent(&event);
+    endGameWith(1300);
+    frameAsked();
+    ASSERT_TRUE(screens.isEnteringInitials()) << "the tap in play was not taken for the initials";
+    for (SDL_Event& event : tap)
+        SDL_PushEvent(&event);
+    frameAsked();
+    EXPECT_FALSE(screens.isEnteringInitials());
+    frameAsked();
+    for (SDL_Event& event : tap)
+        SDL_PushEvent(&event);
+    EXPECT_TRUE(frameAsked()) << "another game";
+}
+
 TEST_F(AfterTheGame, AHeldDirectionRunsThroughTheLetters) {
     screens.gameStarts();
     endGameWith(1300);
