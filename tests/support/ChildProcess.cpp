@@ -20,7 +20,7 @@ std::string readAll(int fd) {
 } // namespace
 
 RunningChild::RunningChild(const std::string& program, const std::string& folder,
-                           const Environment& environment) {
+                           const Environment& environment, Privileges privileges) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return;
@@ -35,6 +35,10 @@ RunningChild::RunningChild(const std::string& program, const std::string& folder
             else
                 setenv(name.c_str(), value.c_str(), 1);
         }
+        constexpr uid_t kNobody = 65534;
+        if (privileges == Privileges::DroppedFromRoot && geteuid() == 0 &&
+            (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(126);
         if (chdir(folder.c_str()) == 0)
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -76,8 +80,8 @@ ChildResult RunningChild::wait(double timeoutSeconds) {
 }
 
 ChildResult runChild(const std::string& program, const std::string& folder,
-                     const Environment& environment, int timeoutSeconds) {
-    return RunningChild(program, folder, environment).wait(timeoutSeconds);
+                     const Environment& environment, int timeoutSeconds, Privileges privileges) {
+    return RunningChild(program, folder, environment, privileges).wait(timeoutSeconds);
 }
 
 std::string makeEmptyFolder() {

@@ -15,11 +15,15 @@ struct ChildResult {
 // Extra environment for the child: a variable with an empty value is removed instead.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// Who the child runs as. The superuser may write anywhere, so a test of a folder that cannot
+// be written runs the game as nobody when it is started as root.
+enum class Privileges { AsStarted, DroppedFromRoot };
+
 // A child that is running; wait() collects it.
 class RunningChild {
   public:
     RunningChild(const std::string& program, const std::string& folder,
-                 const Environment& environment);
+                 const Environment& environment, Privileges privileges = Privileges::AsStarted);
     ~RunningChild();
     pid_t pid() const { return child; }
     // Waits at most timeoutSeconds, then kills it.
@@ -34,7 +38,8 @@ class RunningChild {
 
 // Starts program in folder with extra environment variables, waits at most timeoutSeconds.
 ChildResult runChild(const std::string& program, const std::string& folder,
-                     const Environment& environment, int timeoutSeconds);
+                     const Environment& environment, int timeoutSeconds,
+                     Privileges privileges = Privileges::AsStarted);
 
 // A fresh empty folder under the test temp directory.
 std::string makeEmptyFolder();
