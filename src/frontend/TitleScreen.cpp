@@ -50,8 +50,7 @@ void showTitle() {
 // hints below stay in view.
 void showTitleTable(const ScoreTable& table) {
     showTitle();
-    constexpr int kTableTop = 46;
-    drawScoreBoard(getDisplay(), (kScreenWidth - kScoreBoardWidth) / 2, kTableTop, table, -1);
+    drawScoreBoard(getDisplay(), (kScreenWidth - kScoreBoardWidth) / 2, kTitleTableTop, table, -1);
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
 }
 

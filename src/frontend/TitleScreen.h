@@ -12,6 +12,7 @@ bool runTitleScreen(const ScoreTable& table);
 void showTitle();
 // The score table over the title's sky, between its name and its hints.
 void showTitleTable(const ScoreTable& table);
+constexpr int kTitleTableTop = 46; // below the game's name
 // Waits for a start input, the title already drawn. While nothing comes, whileWaiting (when
 // given) is called with the time since the wait began, to change what the title shows.
 bool waitForStart(const std::function<void(uint32_t elapsedMs)>& whileWaiting = {});

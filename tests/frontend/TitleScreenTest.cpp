@@ -1,5 +1,8 @@
 #include "frontend/TitleScreen.h"
 
+#include "frontend/ScoreBoard.h"
+#include "frontend/TitleTurns.h"
+
 #include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"
 #include "shell/Pictures.h"
@@ -182,6 +185,49 @@ TEST(TitleScreen, StartAndSelectHeldTogetherLeaveItWithoutAGame) {
     const bool started = waitForStart();
     setButtonSource(nullptr);
     EXPECT_FALSE(started);
+}
+
+} // namespace
+
+namespace {
+
+// The title takes turns with the table only when the table has games in it.
+TEST(TitleTurns, ShowTheTableBetweenLongerSpellsOfTheTitleWhenItHasGames) {
+    const TitleTurns withTable(true), withoutTable(false);
+    struct At {
+        uint32_t ms;
+        TitleTurns::Page page;
+    };
+    const uint32_t cycle = TitleTurns::kTitleMs + TitleTurns::kTableMs;
+    for (const At& at : {At{0, TitleTurns::Page::Title},
+                         At{TitleTurns::kTitleMs - 1, TitleTurns::Page::Title},
+                         At{TitleTurns::kTitleMs, TitleTurns::Page::Table},
+                         At{cycle - 1, TitleTurns::Page::Table}, At{cycle, TitleTurns::Page::Title},
+                         At{5 * cycle + TitleTurns::kTitleMs, TitleTurns::Page::Table}}) {
+        EXPECT_EQ(withTable.pageAt(at.ms), at.page) << at.ms << " ms";
+        EXPECT_EQ(withoutTable.pageAt(at.ms), TitleTurns::Page::Title) << at.ms << " ms";
+    }
+}
+
+// The table covers the helicopter in the middle of the title; the game's name above it and
+// the start sign and hints below it stay as the picture has them.
+TEST(TitleScreen, ShowsTheTableBetweenTheNameAndTheHints) {
+    loadTestBitmaps();
+    ScoreTable table;
+    table.insert({12300, "ANN", 3, "2026-12-17"});
+    showTitleTable(table);
+    SDL_Surface* title = surfaceOf(picture::kTitle);
+    int changedAbove = 0, changedBelow = 0, changedBetween = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const bool changed = getPixel(getDisplay(), x, y) != getPixel(title, x, y);
+            const int below = kTitleTableTop + kScoreBoardHeight;
+            (y < kTitleTableTop ? changedAbove : y >= below ? changedBelow : changedBetween) += changed;
+        }
+    EXPECT_EQ(changedAbove, 0);
+    EXPECT_EQ(changedBelow, 0);
+    EXPECT_GT(changedBetween, kScoreBoardWidth * kScoreBoardHeight / 2);
+    EXPECT_LE(kTitleTableTop + kScoreBoardHeight, 188) << "the start sign begins at row 188";
 }
 
 } // namespace
