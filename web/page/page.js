@@ -225,16 +225,25 @@
     canvas.style.top = nudge(box.top + scrollY) + 'px';
   }
 
+  // On the game's own part of the page only: a change there lays out nothing else again.
+  const game = byId('game');
   function setWidth(width) {
     canvas.style.width = width + 'px';
     canvas.style.height = width * GAME_HEIGHT / GAME_WIDTH + 'px';
-    document.documentElement.style.setProperty('--screen-width', width + 'px');
+    game.style.setProperty('--screen-width', width + 'px');
   }
 
-  // The largest whole scale at which everything that must stay in view does, counting down.
-  function largestScaleThatFits(fits) {
+  // The largest whole scale at which everything that must stay in view does. Each try lays
+  // the page out again, so after the widest, the next try is one above the scale that the
+  // room under it allows (the text under the game may wrap otherwise at another width),
+  // and it counts down from there until everything fits.
+  function largestScaleThatFits(fits, roomBelow) {
     const ratio = window.devicePixelRatio || 1;
-    for (let scale = Math.floor(innerWidth * ratio / GAME_WIDTH); scale >= 1; --scale) {
+    const widest = Math.floor(innerWidth * ratio / GAME_WIDTH);
+    setWidth(widest * GAME_WIDTH / ratio);
+    if (widest < 1 || fits()) return widest;
+    const height = canvas.getBoundingClientRect().height + roomBelow();
+    for (let scale = Math.min(widest - 1, Math.floor(height * ratio / GAME_HEIGHT) + 1); scale >= 1; --scale) {
       setWidth(scale * GAME_WIDTH / ratio);
       if (fits()) return scale;
     }
@@ -263,16 +272,17 @@
     const fits = fullscreen ? () => controls.every(inView)
       : () => bar.getBoundingClientRect().bottom + scrollY <= innerHeight &&
               cabinet.getBoundingClientRect().right <= innerWidth;
-    const scale = largestScaleThatFits(fits);
+    // The room left under everything as it is laid out now.
+    const lowest = () => fullscreen ? Math.max(...controls.map((c) => c.getBoundingClientRect().bottom))
+      : bar.getBoundingClientRect().bottom + scrollY;
+    const scale = largestScaleThatFits(fits, () => innerHeight - lowest());
     if (scale >= 1) {
       stats.scale = scale;
       return;
     }
     // Too small for one screen pixel per game pixel: the largest fit, by the room left.
     setWidth(GAME_WIDTH / ratio);
-    const bottom = fullscreen ? Math.max(...controls.map((c) => c.getBoundingClientRect().bottom))
-      : bar.getBoundingClientRect().bottom + scrollY;
-    const over = Math.max((bottom - innerHeight) * GAME_WIDTH / GAME_HEIGHT,
+    const over = Math.max((lowest() - innerHeight) * GAME_WIDTH / GAME_HEIGHT,
                           cabinet.getBoundingClientRect().right - innerWidth);
     const width = Math.max(80, GAME_WIDTH / ratio - over);
     setWidth(width);
@@ -285,6 +295,7 @@
     .addEventListener('change', fitLayout);
   // Before the first paint: the page is drawn once, at its size.
   fitLayout();
+  document.body.classList.remove('laying-out');
 
   // ---- Focus: the keys are the game's only while it has them ------------------------------
   // As the desktop game pauses when its window loses the keyboard, the game here pauses
