@@ -9,7 +9,7 @@ downloads a browser: each is Debian's own.
 Every engine offers the same calls: open(url), run(script, *args) (a function body, as
 WebDriver's "execute script" takes it; arguments and result are JSON), hold(keys, seconds),
 keys(actions), screenshot() (PNG bytes of the viewport), set_viewport(width, height),
-new_tab() / close_tab(), problems() (console errors and warnings since the last call) and
+new_tab() / close_tab(), use_tab(index) (0 is the first tab), problems() (console errors and warnings since the last call) and
 quit().
 """
 import base64
@@ -103,6 +103,9 @@ class SeleniumEngine:
     def close_tab(self):
         self.driver.close()
         self.driver.switch_to.window(self.game_tab)
+
+    def use_tab(self, index):
+        self.driver.switch_to.window(self.driver.window_handles[index])
 
     def quit(self):
         self.driver.quit()
@@ -413,6 +416,11 @@ class Firefox:
     def close_tab(self):
         self.send('browsingContext.close', {'context': self.context})
         self.context = self.game_context
+        self.send('browsingContext.activate', {'context': self.context})
+
+    def use_tab(self, index):
+        tabs = [c['context'] for c in self.send('browsingContext.getTree', {})['contexts']]
+        self.context = tabs[index]
         self.send('browsingContext.activate', {'context': self.context})
 
     def problems(self):

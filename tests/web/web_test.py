@@ -657,6 +657,145 @@ def check_gamepad(browser, server, chopper, bullet, title):
     check('no errors or warnings on the console with a gamepad', not problems, '; '.join(problems)[:300])
 
 
+# ---- When something fails or is missing ----------------------------------------------------
+
+def veil_says(browser, title, timeout=20):
+    """The veil's words under this title, and its button's, once it shows them."""
+    return wait_for(browser, 'const v = document.getElementById("veil"), again = document.getElementById("again");'
+                    'return !v.hidden && document.getElementById("veil-title").textContent === %s &&'
+                    ' [document.getElementById("veil-detail").textContent, again.hidden ? null : again.textContent];'
+                    % json.dumps(title), timeout)
+
+
+def forget_offline_copy(browser):
+    """The next load comes from the server again, not from what the service worker kept."""
+    browser.run('window.forgotten = false;'
+                'const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistrations() : Promise.resolve([]);'
+                'workers.then((all) => Promise.all(all.map((r) => r.unregister()))).then(() => { window.forgotten = true; });'
+                'return null;')
+    wait_for(browser, 'return window.forgotten', 10)
+
+
+def game_started(browser, timeout=30):
+    return wait_for(browser, 'return window.rotorstorm && rotorstorm.firstFrameMs !== null &&'
+                             ' document.getElementById("veil").hidden', timeout)
+
+
+def check_failures(browser, server):
+    """A first visit whose download breaks, and browsers that lack a part the game needs."""
+    browser.set_viewport(1366, 657)
+    for name in ['rotorstorm.wasm', 'rotorstorm.data']:
+        server.failing.add(name)
+        browser.open(server.base + '/site/')
+        said = veil_says(browser, 'Rotorstorm could not load')
+        server.failing.discard(name)
+        named = bool(said) and name in said[0] and said[1] == 'Retry'
+        if named:
+            browser.click('again')
+        started = named and game_started(browser)
+        check('a failed download of %s says what failed, and its Retry starts the game' % name,
+              named and started, str(said))
+        forget_offline_copy(browser)
+
+    browser.open(server.base + '/site/?without=WebAssembly')
+    said = veil_says(browser, 'This browser cannot run Rotorstorm', 10)
+    check('without WebAssembly the page says the browser cannot run the game and what to do, '
+          'with no button that cannot work', bool(said) and 'WebAssembly' in said[0] and said[1] is None,
+          str(said))
+
+    browser.open(server.base + '/site/?without=IndexedDB,AudioWorklet')
+    started = game_started(browser)
+    browser.hold(['Enter'], 0.1)
+    frames_pass(browser, 30)
+    state = browser.run(
+        'const note = document.getElementById("saves-note"), sound = document.getElementById("sound");'
+        'return [note.offsetParent !== null, note.textContent.replace(/\\s+/g, " "), Module.saves.kept,'
+        ' rotorstorm.scene, sound.textContent, sound.disabled];')
+    check('where the browser refuses its storage the game plays on, and the page says once that '
+          'scores and settings will not be kept', started and state[0] and not state[2] and state[3] == 'play',
+          '%r, the game in its %s scene' % (state[1], state[3]))
+    check('without AudioWorklet on a page that is not secure, the sound button says why',
+          'sound needs a secure (https) page' in state[4] and state[5], repr(state[4]))
+    forget_offline_copy(browser)
+
+    browser.open(server.base + '/site/?without=WebAudio')
+    started = game_started(browser)
+    sound = browser.run('const b = document.getElementById("sound"); return [b.textContent, b.disabled];')
+    check('without Web Audio the game plays silent, and the sound button says why',
+          started and 'no Web Audio' in sound[0] and sound[1], repr(sound))
+    forget_offline_copy(browser)
+
+
+# ---- The player's files ---------------------------------------------------------------------
+
+SAVES_READY = 'return Module.saves && Module.saves.kept && rotorstorm.firstFrameMs !== null'
+# A save made as the game makes one: the file read again and merged, written, and the page
+# told; the number of pushes so far comes back.
+SAVE_AS_THE_GAME_DOES = """
+const [path, entry] = arguments;
+let lines = [];
+try { lines = FS.readFile(path, {encoding: 'utf8'}).split('\\n').filter(Boolean); } catch (e) {}
+if (!lines.includes(entry)) lines.push(entry);
+FS.writeFile(path, lines.sort().join('\\n') + '\\n');
+const before = Module.saves.pushes;
+Module.onFilesSaved();
+return before;"""
+READ_SAVED = 'try { return FS.readFile(arguments[0], {encoding: "utf8"}); } catch (e) { return null; }'
+
+
+def open_with_saves(browser, server):
+    browser.open(server.base + '/site/')
+    return wait_for(browser, SAVES_READY, 30)
+
+
+def save_and_push(browser, path, entry):
+    before = browser.run(SAVE_AS_THE_GAME_DOES, path, entry)
+    return wait_for(browser, 'return Module.saves.pushes > %d' % before, 10)
+
+
+def entries(browser, path):
+    return (browser.run(READ_SAVED, path) or '').split()
+
+
+def comes_to_hold(browser, path, entry, timeout=10):
+    return wait_for(browser, 'try { return FS.readFile(%s, {encoding: "utf8"}).split("\\n").includes(%s); }'
+                    ' catch (e) { return false; }' % (json.dumps(path), json.dumps(entry)), timeout)
+
+
+def check_storage(browser, server):
+    """What the game saves under /saves lasts: after a reload, and with the page in two tabs."""
+    browser.set_viewport(1366, 657)
+    ready = open_with_saves(browser, server)
+    browser.problems()  # what the checks before left on the console is theirs
+    token = 'kept-%d' % int(time.time())
+    pushed = ready and save_and_push(browser, '/saves/reload-check.txt', token)
+    open_with_saves(browser, server)
+    check('a file saved under /saves is there again when the page is loaded anew',
+          pushed and entries(browser, '/saves/reload-check.txt') == [token],
+          'pushed: %s, read back: %s' % (pushed, entries(browser, '/saves/reload-check.txt')))
+
+    # Each tab saves after the other; each must see the other's entry before its own save.
+    table = '/saves/two-tabs.txt'
+    browser.new_tab()
+    second_ready = open_with_saves(browser, server)
+    browser.use_tab(0)
+    save_and_push(browser, table, 'first-tab')
+    browser.use_tab(1)
+    seen = comes_to_hold(browser, table, 'first-tab')
+    save_and_push(browser, table, 'second-tab')
+    browser.use_tab(0)
+    both = comes_to_hold(browser, table, 'second-tab')
+    open_with_saves(browser, server)
+    kept = entries(browser, table)
+    check('two tabs of the page: each reads the other\'s save before its own, and neither entry is lost',
+          second_ready and seen and both and kept == ['first-tab', 'second-tab'],
+          'second tab saw the first\'s: %s, first saw the second\'s: %s; after a reload: %s' % (
+              bool(seen), bool(both), kept))
+    problems = browser.problems()
+    check('no errors or warnings on the console while the files are kept', not problems,
+          '; '.join(problems)[:300])
+
+
 def expected_lines(name):
     with open(os.path.join(GOLDENS, name + '.expected')) as recording:
         return [line.rstrip() for line in recording if line.strip() and not line.startswith('#')]
@@ -750,7 +889,9 @@ def run_engine(key, server, chopper, bullet, title):
     for what, make, run in [
             ('play', lambda: engine(), lambda b: check_page_and_play(b, server, chopper, bullet, title)),
             ('gamepad', lambda: engine(), lambda b: check_gamepad(b, server, chopper, bullet, title)),
-            ('goldens', lambda: engine(), lambda b: check_goldens(b, server))] + [
+            ('goldens', lambda: engine(), lambda b: check_goldens(b, server)),
+            ('failures and files', lambda: engine(),
+             lambda b: (check_failures(b, server), check_storage(b, server)))] + [
             ('touch ' + o, (lambda s=s: engine(phone=s)),
              (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s)))
             for o, s in PHONES if hasattr(engine, 'touch')]:
