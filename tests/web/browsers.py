@@ -128,9 +128,9 @@ class Chromium(SeleniumEngine):
                      '--user-data-dir=' + tempfile.mkdtemp(prefix='rotorstorm-chromium-')]:
             options.add_argument(flag)
         if phone:
-            width, height = phone
+            width, height, ratio = phone
             options.add_experimental_option('mobileEmulation', {
-                'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 3, 'touch': True},
+                'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': ratio, 'touch': True},
                 'userAgent': 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
                              '(KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36'})
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})

@@ -46,7 +46,9 @@ MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under
 # The screens the page must fit without scrolling, with the scale each should get (the
 # browser's bars taken off: 1366 x 657 is a laptop's screen, for instance).
 DESKTOPS = [((1280, 800), 2), ((1366, 657), 2), ((1920, 969), 3)]
-PHONES = [('portrait', (390, 844)), ('landscape', (844, 390))]
+# Phones: how they are held, their viewport and their screen pixels to a CSS pixel (the last
+# is the phone Lighthouse plays).
+PHONES = [('portrait', (390, 844, 3)), ('landscape', (844, 390, 3)), ('portrait', (412, 823, 1.75))]
 
 results = {}
 skipped = {}
@@ -542,7 +544,35 @@ def check_hidden_page(browser):
 
 
 
-def check_touch(browser, server, chopper, bullet, orientation, size):
+def on_whole_pixels(browser):
+    """The game's box in screen pixels: whole numbers on every side."""
+    box = browser.run('const r = document.getElementById("canvas").getBoundingClientRect();'
+                      'return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);')
+    return all(abs(v - round(v)) < 0.02 for v in box), box
+
+
+def check_touch_fullscreen(browser, point):
+    """Full screen on a phone is the whole cabinet: the game, the pad, Fire, Start and Pause."""
+    browser.touch('touchStart', point('fullscreen'))
+    browser.touch('touchEnd')
+    shown = browser.run('return [document.fullscreenElement && document.fullscreenElement.id, rotorstorm.scale];') \
+        if wait_for(browser, 'return !!document.fullscreenElement', 5) else [None, None]
+    time.sleep(0.3)
+    inside = browser.run(
+        'return ["screen", "dpad", "fire", "touch-start", "touch-pause", "touch-leave"].filter((id) => {'
+        '  const r = document.getElementById(id).getBoundingClientRect();'
+        '  return !(r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight); });')
+    whole, box = on_whole_pixels(browser)
+    save(Screen(browser), '%s-touch-fullscreen.png' % engine_name.lower())
+    check('Full screen on a phone takes the game with its pad, Fire, Start and Pause, the game '
+          'on whole screen pixels', shown[0] == 'cabinet' and not inside and whole,
+          'full screen: %s, scale %s, out of view: %s, the game at %s' % (shown[0], shown[1], inside, box))
+    browser.touch('touchStart', point('touch-leave'))
+    browser.touch('touchEnd')
+    wait_for(browser, 'return !document.fullscreenElement', 5)
+
+
+def check_touch(browser, server, chopper, bullet, orientation, size, title):
     open_page(browser, server, size=None)
     layout = browser.run(
         'const inside = (id) => { const r = document.getElementById(id).getBoundingClientRect();'
@@ -556,8 +586,25 @@ def check_touch(browser, server, chopper, bullet, orientation, size):
     check('a phone held %s shows the touch help, not the keys' % orientation,
           layout[1] and layout[2])
     screen = Screen(browser)
-    save(screen, '%s-touch-%s.png' % (engine_name.lower(), orientation))
-    if orientation != 'portrait':
+    ratio = size[2]
+    save(screen, '%s-touch-%s-%s.png' % (engine_name.lower(), orientation, ratio))
+    name = ('a phone held %s (%s screen pixels to a CSS pixel): the game on whole screen pixels, '
+            'every column as wide as the others' % (orientation, ratio))
+    # Browsers lay pages out in 1/64 of a CSS pixel: a game whose width in CSS pixels is not
+    # a whole number of those cannot be a whole number of screen pixels wide.
+    width_in_64ths = layout[3] * SCREEN_W / ratio * 64
+    if abs(width_in_64ths - round(width_in_64ths)) > 1e-6:
+        skip(name, 'scaled %s, the game is %.4f CSS pixels wide, which layout rounds; it needs a '
+             'canvas at the screen\'s own resolution' % (layout[3], layout[3] * SCREEN_W / ratio))
+    else:
+        whole, box = on_whole_pixels(browser)
+        match = screen.sharp_match(title)
+        check(name, whole and match >= 0.999,
+              'the game at %s; %.3f%% of its pixels exact' % (box, 100 * match))
+    problems = browser.problems()
+    check('no errors or warnings on the console on a phone held %s' % orientation, not problems,
+          '; '.join(problems)[:300])
+    if orientation != 'portrait' or ratio != 3:
         return
 
     def point(element_id, dx=0.0):
@@ -566,6 +613,7 @@ def check_touch(browser, server, chopper, bullet, orientation, size):
             'return {x: r.left + r.width * (0.5 + arguments[1]), y: r.top + r.height / 2};',
             element_id, dx)
 
+    check_touch_fullscreen(browser, point)
     browser.touch('touchStart', point('canvas'))
     browser.touch('touchEnd')
     time.sleep(0.8)
@@ -587,8 +635,6 @@ def check_touch(browser, server, chopper, bullet, orientation, size):
     browser.touch('touchEnd')
     shots = bullets_above(screen, chopper, bullet)
     check('the fire button fires', shots > 0, '%d bullet pixels' % shots)
-    problems = browser.problems()
-    check('no errors or warnings on the console on a phone', not problems, '; '.join(problems)[:300])
 
 
 def check_gamepad(browser, server, chopper, bullet, title):
@@ -893,7 +939,7 @@ def run_engine(key, server, chopper, bullet, title):
             ('failures and files', lambda: engine(),
              lambda b: (check_failures(b, server), check_storage(b, server)))] + [
             ('touch ' + o, (lambda s=s: engine(phone=s)),
-             (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s)))
+             (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s, title)))
             for o, s in PHONES if hasattr(engine, 'touch')]:
         browser = None
         try:

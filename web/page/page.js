@@ -213,6 +213,11 @@
   // that lets the game and what must stay in view with it (the buttons under it, the touch
   // controls) fit the window without scrolling. Only a window too small for even one screen
   // pixel per game pixel gets a fractional fit.
+  // The layout's viewport: a phone's browser may zoom out to show a page wider than its
+  // screen, which would make the window seem wider than it is.
+  const viewWidth = () => document.documentElement.clientWidth;
+  const viewHeight = () => document.documentElement.clientHeight;
+
   function fitGame() {
     fitScale();
     // The layout may leave the game at a fraction of a screen pixel (text lines and centring
@@ -239,7 +244,7 @@
   // and it counts down from there until everything fits.
   function largestScaleThatFits(fits, roomBelow) {
     const ratio = window.devicePixelRatio || 1;
-    const widest = Math.floor(innerWidth * ratio / GAME_WIDTH);
+    const widest = Math.floor(viewWidth() * ratio / GAME_WIDTH);
     setWidth(widest * GAME_WIDTH / ratio);
     if (widest < 1 || fits()) return widest;
     const height = canvas.getBoundingClientRect().height + roomBelow();
@@ -252,14 +257,14 @@
 
   const inView = (element) => {
     const box = element.getBoundingClientRect();
-    return box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight;
+    return box.left >= 0 && box.top >= 0 && box.right <= viewWidth() && box.bottom <= viewHeight();
   };
 
   function fitScale() {
     const ratio = window.devicePixelRatio || 1;
     const fullscreen = document.fullscreenElement === Module.fullscreenTarget;
     if (fullscreen && !touchScreen) {
-      const scale = Math.floor(Math.min(innerWidth * ratio / GAME_WIDTH, innerHeight * ratio / GAME_HEIGHT));
+      const scale = Math.floor(Math.min(viewWidth() * ratio / GAME_WIDTH, viewHeight() * ratio / GAME_HEIGHT));
       setWidth(scale * GAME_WIDTH / ratio);
       stats.scale = scale;
       return;
@@ -270,20 +275,20 @@
     const bar = byId('bar');
     const controls = [screen, byId('dpad'), byId('fire'), byId('touch-middle')];
     const fits = fullscreen ? () => controls.every(inView)
-      : () => bar.getBoundingClientRect().bottom + scrollY <= innerHeight &&
-              cabinet.getBoundingClientRect().right <= innerWidth;
+      : () => bar.getBoundingClientRect().bottom + scrollY <= viewHeight() &&
+              cabinet.getBoundingClientRect().right <= viewWidth();
     // The room left under everything as it is laid out now.
     const lowest = () => fullscreen ? Math.max(...controls.map((c) => c.getBoundingClientRect().bottom))
       : bar.getBoundingClientRect().bottom + scrollY;
-    const scale = largestScaleThatFits(fits, () => innerHeight - lowest());
+    const scale = largestScaleThatFits(fits, () => viewHeight() - lowest());
     if (scale >= 1) {
       stats.scale = scale;
       return;
     }
     // Too small for one screen pixel per game pixel: the largest fit, by the room left.
     setWidth(GAME_WIDTH / ratio);
-    const over = Math.max((lowest() - innerHeight) * GAME_WIDTH / GAME_HEIGHT,
-                          cabinet.getBoundingClientRect().right - innerWidth);
+    const over = Math.max((lowest() - viewHeight()) * GAME_WIDTH / GAME_HEIGHT,
+                          cabinet.getBoundingClientRect().right - viewWidth());
     const width = Math.max(80, GAME_WIDTH / ratio - over);
     setWidth(width);
     stats.scale = width * ratio / GAME_WIDTH;
