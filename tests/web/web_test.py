@@ -454,6 +454,8 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     browser.keys([('down', 'Tab'), ('up', 'Tab')])
     time.sleep(0.5)
     focus = browser.run('return [document.activeElement.tagName, rotorstorm.frames]')
+    paused = browser.run('return [rotorstorm.scene, document.getElementById("bar-note").textContent,'
+                         ' document.getElementById("announcer").textContent]')
     browser.hold(['Left'], 0.4)
     time.sleep(0.3)
     still = browser.run('return rotorstorm.frames') - focus[1]
@@ -463,6 +465,12 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     check('Tab moves the keyboard to the buttons (the game pauses), Shift+Tab back to the game',
           focus[0] == 'BUTTON' and still <= 1 and back[0] == 'canvas' and back[1] - focus[1] >= 20,
           'focus on a %s, %d frames while there, back on %r' % (focus[0], still, back[0]))
+    resumed = browser.run('return [rotorstorm.scene, document.getElementById("bar-note").textContent,'
+                          ' document.getElementById("announcer").textContent]')
+    check('the note under the game and the live region follow the pause and the return to play',
+          paused[0] == 'paused' and paused[1].startswith('Paused') and 'Paused.' in paused[2] and
+          resumed[0] == 'play' and resumed[1] != paused[1] and 'Playing again.' in resumed[2],
+          'paused: %r; back: %r' % (paused, resumed))
 
     # Game time: 60 frames a second of the game's, whatever the display does.
     start = browser.run('return [rotorstorm.frames, performance.now()]')
