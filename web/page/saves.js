@@ -21,6 +21,7 @@ var RotorstormSaves = {
   queue: Promise.resolve(),
   pullAsked: false,     // a pull waits in the queue: asking again adds nothing
   persistAsked: false,
+  persisted: null,      // whether the browser promised to keep them, once asked
   channel: null,
   pushes: 0,            // finished pushes and pulls, for the page's checks
   pulls: 0,
