@@ -526,8 +526,9 @@ def check_page_and_play(browser, server, chopper, bullet, title):
         check('the page loads and plays again with the server stopped (offline)',
               bool(kept) and first is not None, 'kept for offline: %s, first frame %s ms; %s' % (
                   kept, first, '; '.join(browser.problems())[:300]))
-        # "New game" on the title starts the game, as a key would.
-        on_title = Screen(browser).matches(title)
+        # "New game" on the title starts the game, as a key would: once the title is shown (a
+        # slow engine shows the first frame a refresh or more after drawing it).
+        on_title = wait_for_title(browser, title)
         browser.run('document.getElementById("restart").click();')
         time.sleep(0.8)
         left = Screen(browser).matches(title)
@@ -535,6 +536,15 @@ def check_page_and_play(browser, server, chopper, bullet, title):
               'the title matched %.2f before, %.2f after' % (on_title, left))
     finally:
         server.start()
+
+
+def wait_for_title(browser, title, seconds=5):
+    end = time.time() + seconds
+    match = Screen(browser).matches(title)
+    while match <= 0.8 and time.time() < end:
+        time.sleep(0.2)
+        match = Screen(browser).matches(title)
+    return match
 
 
 def check_hidden_page(browser):
