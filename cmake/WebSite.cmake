@@ -10,20 +10,24 @@ set(WEB_REPLAY_DIR ${CMAKE_BINARY_DIR}/replay)
 set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/web/page)
 
 # SDL_Delay and the event pump hand the page back to the browser (websdl_sleep and
-# websdl_pump_yield), and Asyncify lets the game's plain C++ loops be suspended there and
-# resumed. The page reads the mixer's volume for its sound button, and its "New game" button
-# asks the game for one.
+# websdl_pump_yield), as do opening the screen and the sound during start-up, and Asyncify
+# lets the game's plain C++ code be suspended there and resumed. The page reads the mixer's volume for its sound button, and its "New game" button
+# asks the game for one. The player's files live in IndexedDB, through Emscripten's IDBFS.
 set(WEB_GAME_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXIT_RUNTIME=1 -sASYNCIFY_IMPORTS=websdl_sleep,websdl_pump_yield
-  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game
+  -sEXIT_RUNTIME=1
+  -sASYNCIFY_IMPORTS=websdl_sleep,websdl_pump_yield,websdl_canvas_open,websdl_audio_open
+  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game -lidbfs.js
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/gfx@/gfx"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/sfx@/sfx")
 
-target_link_options(rotorstorm PRIVATE ${WEB_GAME_LINK_OPTIONS})
+# Only the game keeps the player's files (web/page/saves.js); the replay player's runs start
+# from nothing, as on the desktop.
+set(WEB_SAVES_JS ${WEB_PAGE_SOURCES}/saves.js)
+target_link_options(rotorstorm PRIVATE ${WEB_GAME_LINK_OPTIONS} "SHELL:--pre-js ${WEB_SAVES_JS}")
 set_target_properties(rotorstorm PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR}
-  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY}")
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY};${WEB_SAVES_JS}")
 
 target_link_options(rotorstorm-replay PRIVATE ${WEB_GAME_LINK_OPTIONS}
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens")
@@ -43,10 +47,16 @@ target_link_options(rotorstorm-artgen PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
 
 # The page's own files, and what its licence notice points to: the libraries' licences,
 # and the source this page is built from (with Debian's SDL sources, enough to rebuild and
-# relink).
-set(WEB_PAGE_FILES index.html page.css page.js manifest.webmanifest)
-set(WEB_PAGE_OUTPUTS)
-foreach(file ${WEB_PAGE_FILES})
+# relink). Its style sheet and script go into index.html.
+set(WEB_PAGE_FILES index.html manifest.webmanifest)
+set(WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/index.html)
+add_custom_command(OUTPUT ${WEB_SITE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${WEB_PAGE_SOURCES} -DSITE=${WEB_SITE_DIR}
+    -P ${PROJECT_SOURCE_DIR}/web/build/inline-page.cmake
+  DEPENDS ${WEB_PAGE_SOURCES}/index.html ${WEB_PAGE_SOURCES}/page.css ${WEB_PAGE_SOURCES}/page.js
+    ${PROJECT_SOURCE_DIR}/web/build/inline-page.cmake rotorstorm
+  VERBATIM)
+foreach(file manifest.webmanifest)
   add_custom_command(OUTPUT ${WEB_SITE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_SOURCES}/${file} ${WEB_SITE_DIR}/${file}
     DEPENDS ${WEB_PAGE_SOURCES}/${file})
@@ -61,26 +71,31 @@ foreach(licence ${WEB_LICENCES})
 endforeach()
 
 # The page's icons are the player's helicopter, made by the desktop icon's own tool: the
-# tab's, and the two sizes an installed app needs. The tool writes its PNGs uncompressed;
-# optipng compresses them without changing a pixel.
+# tab's, the two sizes an installed app needs, and the maskable one that a phone's launcher
+# cuts to its own shape (opaque, in the page's night blue). The app's screenshot is the
+# title, three times its size. The tool writes its PNGs uncompressed; optipng compresses them
+# without changing a pixel.
 find_program(OPTIPNG optipng REQUIRED)
 add_executable(rotorstorm-icon packaging/IconFromPicture.cpp)
 target_link_libraries(rotorstorm-icon PRIVATE PkgConfig::SDL)
-target_link_options(rotorstorm-icon PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+target_link_options(rotorstorm-icon PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
   -sWASM_ASYNC_COMPILATION=0)
-set(WEB_ICONS icon.png:64 icon-192.png:192 icon-512.png:512)
 set(WEB_ICON_FILES)
-foreach(icon ${WEB_ICONS})
-  string(REPLACE ":" ";" icon ${icon})
-  list(GET icon 0 name)
-  list(GET icon 1 size)
+# web_picture(NAME PICTURE SIZE [MODE...]): the tool's PNG of PICTURE, in the site.
+function(web_picture name picture size)
   add_custom_command(OUTPUT ${WEB_SITE_DIR}/${name}
-    COMMAND rotorstorm-icon ${CMAKE_BINARY_DIR}/gfx/chopper/centre.bmp ${WEB_SITE_DIR}/${name} ${size}
+    COMMAND rotorstorm-icon ${ARGN} ${picture} ${WEB_SITE_DIR}/${name} ${size}
     COMMAND ${OPTIPNG} -quiet -o2 -strip all ${WEB_SITE_DIR}/${name}
     DEPENDS rotorstorm-icon ${CMAKE_BINARY_DIR}/gamedata.stamp)
-  list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/${name})
-  list(APPEND WEB_ICON_FILES ${name})
-endforeach()
+  set(WEB_PAGE_OUTPUTS ${WEB_PAGE_OUTPUTS} ${WEB_SITE_DIR}/${name} PARENT_SCOPE)
+  set(WEB_ICON_FILES ${WEB_ICON_FILES} ${name} PARENT_SCOPE)
+endfunction()
+set(WEB_HELICOPTER ${CMAKE_BINARY_DIR}/gfx/chopper/centre.bmp)
+web_picture(icon.png ${WEB_HELICOPTER} 64)
+web_picture(icon-192.png ${WEB_HELICOPTER} 192)
+web_picture(icon-512.png ${WEB_HELICOPTER} 512)
+web_picture(icon-maskable-512.png ${WEB_HELICOPTER} 512 --maskable 0d1b3d)
+web_picture(screenshot-title.png ${CMAKE_BINARY_DIR}/gfx/title/title.bmp 3 --screenshot)
 
 # Everything scripts/web-build.sh needs to build the page again.
 set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging scripts src tests tools web)

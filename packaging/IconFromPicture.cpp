@@ -3,13 +3,20 @@
 // pixels into a square PNG with a margin. The PNG is written out by hand, with a small
 // deflate compressor, so the build needs nothing beyond SDL.
 //
-//   rotorstorm-icon picture.bmp icon.png size [overlay.bmp...]
+//   rotorstorm-icon [--maskable RRGGBB] picture.bmp icon.png size [overlay.bmp...]
+//   rotorstorm-icon --screenshot picture.bmp shot.png scale
+//
+// A maskable icon (an installed web app's) is opaque, in the colour given, with the picture
+// inside the circle that every mask shape keeps. A screenshot is the whole picture, opaque,
+// at a whole scale.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -240,20 +247,41 @@ Rgba sampleArea(const Layered& picture, double left, double top, double side) {
             static_cast<uint8_t>(255 * opaque / (kSamples * kSamples))};
 }
 
+// What a platform may cut away of a maskable icon: all but the centred circle whose diameter
+// is 80 % of the side. The picture's corners stay inside it.
+constexpr double kSafeZoneDiameter = 0.8;
+
+struct Background {
+    bool opaque = false;
+    Rgba colour;
+};
+
 // RGBA, row by row.
-Bytes squareIcon(const Layered& picture, int size) {
+Bytes squareIcon(const Layered& picture, int size, const Background& background) {
     const int room = size - 2 * (size / kMarginDivisor);
-    const double scale = iconScale(std::max(picture.width, picture.height), room);
+    const int diagonal = static_cast<int>(std::ceil(std::hypot(picture.width, picture.height)));
+    const double scale =
+        background.opaque ? iconScale(diagonal, static_cast<int>(kSafeZoneDiameter * size))
+                          : iconScale(std::max(picture.width, picture.height), room);
     const int width = std::max(1, static_cast<int>(picture.width * scale)),
               height = std::max(1, static_cast<int>(picture.height * scale));
     const int left = (size - width) / 2, top = (size - height) / 2;
     Bytes pixels(static_cast<size_t>(size) * size * 4, 0);
+    if (background.opaque)
+        for (size_t at = 0; at < pixels.size(); at += 4) {
+            pixels[at] = background.colour.r;
+            pixels[at + 1] = background.colour.g;
+            pixels[at + 2] = background.colour.b;
+            pixels[at + 3] = 255;
+        }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const Rgba pixel =
                 scale >= 1 ? picture.at(static_cast<int>(x / scale), static_cast<int>(y / scale))
                            : sampleArea(picture, x / scale, y / scale, 1 / scale);
             uint8_t* out = &pixels[((top + y) * size + left + x) * 4];
+            if (pixel.a == 0)
+                continue;
             out[0] = pixel.r;
             out[1] = pixel.g;
             out[2] = pixel.b;
@@ -262,33 +290,81 @@ Bytes squareIcon(const Layered& picture, int size) {
     return pixels;
 }
 
-Bytes png(const Bytes& rgba, int size) {
+// The whole picture, every pixel a square of scale × scale, see-through parts black.
+Bytes screenshot(const Layered& picture, int scale) {
+    const int width = picture.width * scale, height = picture.height * scale;
+    Bytes pixels(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgba& pixel = picture.at(x / scale, y / scale);
+            uint8_t* out = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            out[0] = pixel.r;
+            out[1] = pixel.g;
+            out[2] = pixel.b;
+            out[3] = 255;
+        }
+    return pixels;
+}
+
+Bytes png(const Bytes& rgba, int width, int height) {
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
-    putBigEndian(header, size);
-    putBigEndian(header, size);
+    putBigEndian(header, width);
+    putBigEndian(header, height);
     header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, no interlace
     putChunk(out, "IHDR", header);
     Bytes rows;
-    for (int y = 0; y < size; ++y) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
         rows.push_back(0); // no filter
-        rows.insert(rows.end(), rgba.begin() + y * size * 4, rgba.begin() + (y + 1) * size * 4);
+        rows.insert(rows.end(), rgba.begin() + y * stride, rgba.begin() + (y + 1) * stride);
     }
     putChunk(out, "IDAT", zlibCompressed(rows));
     putChunk(out, "IEND", {});
     return out;
 }
 
+// "0d1b3d" as a colour, or false.
+bool parseColour(const char* text, Rgba& colour) {
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 16);
+    if (std::strlen(text) != 6 || *end != '\0')
+        return false;
+    colour = {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+              static_cast<uint8_t>(value), 255};
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s picture.bmp icon.png size [overlay.bmp...]\n", argv[0]);
+    const char* program = argv[0];
+    Background background;
+    bool asScreenshot = false;
+    if (argc > 2 && std::strcmp(argv[1], "--maskable") == 0) {
+        background.opaque = true;
+        if (!parseColour(argv[2], background.colour)) {
+            std::fprintf(stderr, "%s: the colour must be six hex digits, not '%s'\n", program,
+                         argv[2]);
+            return 2;
+        }
+        argc -= 2;
+        argv += 2;
+    } else if (argc > 1 && std::strcmp(argv[1], "--screenshot") == 0) {
+        asScreenshot = true;
+        --argc;
+        ++argv;
+    }
+    if (argc < 4 || (asScreenshot && argc != 4)) {
+        std::fprintf(stderr,
+                     "usage: %s [--maskable RRGGBB] picture.bmp icon.png size [overlay.bmp...]\n"
+                     "       %s --screenshot picture.bmp shot.png scale\n",
+                     program, program);
         return 2;
     }
     const int size = std::atoi(argv[3]);
     if (size <= 0) {
-        std::fprintf(stderr, "%s: the size must be a positive number, not '%s'\n", argv[0],
+        std::fprintf(stderr, "%s: the size must be a positive number, not '%s'\n", program,
                      argv[3]);
         return 2;
     }
@@ -298,18 +374,21 @@ int main(int argc, char** argv) {
             continue;
         SDL_Surface* picture = SDL_LoadBMP(argv[i]);
         if (!picture) {
-            std::fprintf(stderr, "%s: cannot read %s (%s)\n", argv[0], argv[i], SDL_GetError());
+            std::fprintf(stderr, "%s: cannot read %s (%s)\n", program, argv[i], SDL_GetError());
             return 1;
         }
         pictures.push_back(picture);
     }
-    const Bytes file = png(squareIcon(stack(pictures), size), size);
+    const Layered layered = stack(pictures);
+    const Bytes file =
+        asScreenshot ? png(screenshot(layered, size), layered.width * size, layered.height * size)
+                     : png(squareIcon(layered, size, background), size, size);
     for (SDL_Surface* picture : pictures)
         SDL_FreeSurface(picture);
     FILE* out = std::fopen(argv[2], "wb");
     if (!out || std::fwrite(file.data(), 1, file.size(), out) != file.size() ||
         std::fclose(out) != 0) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        std::fprintf(stderr, "%s: cannot write %s\n", program, argv[2]);
         return 1;
     }
     return 0;

@@ -9,7 +9,7 @@ downloads a browser: each is Debian's own.
 Every engine offers the same calls: open(url), run(script, *args) (a function body, as
 WebDriver's "execute script" takes it; arguments and result are JSON), hold(keys, seconds),
 keys(actions), screenshot() (PNG bytes of the viewport), set_viewport(width, height),
-new_tab() / close_tab(), problems() (console errors and warnings since the last call) and
+new_tab() / close_tab(), use_tab(index) (0 is the first tab), problems() (console errors and warnings since the last call) and
 quit().
 """
 import base64
@@ -104,6 +104,9 @@ class SeleniumEngine:
         self.driver.close()
         self.driver.switch_to.window(self.game_tab)
 
+    def use_tab(self, index):
+        self.driver.switch_to.window(self.driver.window_handles[index])
+
     def quit(self):
         self.driver.quit()
 
@@ -125,9 +128,9 @@ class Chromium(SeleniumEngine):
                      '--user-data-dir=' + tempfile.mkdtemp(prefix='rotorstorm-chromium-')]:
             options.add_argument(flag)
         if phone:
-            width, height = phone
+            width, height, ratio = phone
             options.add_experimental_option('mobileEmulation', {
-                'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 3, 'touch': True},
+                'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': ratio, 'touch': True},
                 'userAgent': 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
                              '(KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36'})
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
@@ -413,6 +416,11 @@ class Firefox:
     def close_tab(self):
         self.send('browsingContext.close', {'context': self.context})
         self.context = self.game_context
+        self.send('browsingContext.activate', {'context': self.context})
+
+    def use_tab(self, index):
+        tabs = [c['context'] for c in self.send('browsingContext.getTree', {})['contexts']]
+        self.context = tabs[index]
         self.send('browsingContext.activate', {'context': self.context})
 
     def problems(self):

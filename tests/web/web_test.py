@@ -46,7 +46,9 @@ MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under
 # The screens the page must fit without scrolling, with the scale each should get (the
 # browser's bars taken off: 1366 x 657 is a laptop's screen, for instance).
 DESKTOPS = [((1280, 800), 2), ((1366, 657), 2), ((1920, 969), 3)]
-PHONES = [('portrait', (390, 844)), ('landscape', (844, 390))]
+# Phones: how they are held, their viewport and their screen pixels to a CSS pixel (the last
+# is the phone Lighthouse plays).
+PHONES = [('portrait', (390, 844, 3)), ('landscape', (844, 390, 3)), ('portrait', (412, 823, 1.75))]
 
 results = {}
 skipped = {}
@@ -452,6 +454,8 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     browser.keys([('down', 'Tab'), ('up', 'Tab')])
     time.sleep(0.5)
     focus = browser.run('return [document.activeElement.tagName, rotorstorm.frames]')
+    paused = browser.run('return [rotorstorm.scene, document.getElementById("bar-note").textContent,'
+                         ' document.getElementById("announcer").textContent]')
     browser.hold(['Left'], 0.4)
     time.sleep(0.3)
     still = browser.run('return rotorstorm.frames') - focus[1]
@@ -461,6 +465,12 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     check('Tab moves the keyboard to the buttons (the game pauses), Shift+Tab back to the game',
           focus[0] == 'BUTTON' and still <= 1 and back[0] == 'canvas' and back[1] - focus[1] >= 20,
           'focus on a %s, %d frames while there, back on %r' % (focus[0], still, back[0]))
+    resumed = browser.run('return [rotorstorm.scene, document.getElementById("bar-note").textContent,'
+                          ' document.getElementById("announcer").textContent]')
+    check('the note under the game and the live region follow the pause and the return to play',
+          paused[0] == 'paused' and paused[1].startswith('Paused') and 'Paused.' in paused[2] and
+          resumed[0] == 'play' and resumed[1] != paused[1] and 'Playing again.' in resumed[2],
+          'paused: %r; back: %r' % (paused, resumed))
 
     # Game time: 60 frames a second of the game's, whatever the display does.
     start = browser.run('return [rotorstorm.frames, performance.now()]')
@@ -516,8 +526,9 @@ def check_page_and_play(browser, server, chopper, bullet, title):
         check('the page loads and plays again with the server stopped (offline)',
               bool(kept) and first is not None, 'kept for offline: %s, first frame %s ms; %s' % (
                   kept, first, '; '.join(browser.problems())[:300]))
-        # "New game" on the title starts the game, as a key would.
-        on_title = Screen(browser).matches(title)
+        # "New game" on the title starts the game, as a key would: once the title is shown (a
+        # slow engine shows the first frame a refresh or more after drawing it).
+        on_title = wait_for_title(browser, title)
         browser.run('document.getElementById("restart").click();')
         time.sleep(0.8)
         left = Screen(browser).matches(title)
@@ -525,6 +536,15 @@ def check_page_and_play(browser, server, chopper, bullet, title):
               'the title matched %.2f before, %.2f after' % (on_title, left))
     finally:
         server.start()
+
+
+def wait_for_title(browser, title, seconds=5):
+    end = time.time() + seconds
+    match = Screen(browser).matches(title)
+    while match <= 0.8 and time.time() < end:
+        time.sleep(0.2)
+        match = Screen(browser).matches(title)
+    return match
 
 
 def check_hidden_page(browser):
@@ -542,7 +562,35 @@ def check_hidden_page(browser):
 
 
 
-def check_touch(browser, server, chopper, bullet, orientation, size):
+def on_whole_pixels(browser):
+    """The game's box in screen pixels: whole numbers on every side."""
+    box = browser.run('const r = document.getElementById("canvas").getBoundingClientRect();'
+                      'return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);')
+    return all(abs(v - round(v)) < 0.02 for v in box), box
+
+
+def check_touch_fullscreen(browser, point):
+    """Full screen on a phone is the whole cabinet: the game, the pad, Fire, Start and Pause."""
+    browser.touch('touchStart', point('fullscreen'))
+    browser.touch('touchEnd')
+    shown = browser.run('return [document.fullscreenElement && document.fullscreenElement.id, rotorstorm.scale];') \
+        if wait_for(browser, 'return !!document.fullscreenElement', 5) else [None, None]
+    time.sleep(0.3)
+    inside = browser.run(
+        'return ["screen", "dpad", "fire", "touch-start", "touch-pause", "touch-leave"].filter((id) => {'
+        '  const r = document.getElementById(id).getBoundingClientRect();'
+        '  return !(r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight); });')
+    whole, box = on_whole_pixels(browser)
+    save(Screen(browser), '%s-touch-fullscreen.png' % engine_name.lower())
+    check('Full screen on a phone takes the game with its pad, Fire, Start and Pause, the game '
+          'on whole screen pixels', shown[0] == 'cabinet' and not inside and whole,
+          'full screen: %s, scale %s, out of view: %s, the game at %s' % (shown[0], shown[1], inside, box))
+    browser.touch('touchStart', point('touch-leave'))
+    browser.touch('touchEnd')
+    wait_for(browser, 'return !document.fullscreenElement', 5)
+
+
+def check_touch(browser, server, chopper, bullet, orientation, size, title):
     open_page(browser, server, size=None)
     layout = browser.run(
         'const inside = (id) => { const r = document.getElementById(id).getBoundingClientRect();'
@@ -556,8 +604,25 @@ def check_touch(browser, server, chopper, bullet, orientation, size):
     check('a phone held %s shows the touch help, not the keys' % orientation,
           layout[1] and layout[2])
     screen = Screen(browser)
-    save(screen, '%s-touch-%s.png' % (engine_name.lower(), orientation))
-    if orientation != 'portrait':
+    ratio = size[2]
+    save(screen, '%s-touch-%s-%s.png' % (engine_name.lower(), orientation, ratio))
+    name = ('a phone held %s (%s screen pixels to a CSS pixel): the game on whole screen pixels, '
+            'every column as wide as the others' % (orientation, ratio))
+    # Browsers lay pages out in 1/64 of a CSS pixel: a game whose width in CSS pixels is not
+    # a whole number of those cannot be a whole number of screen pixels wide.
+    width_in_64ths = layout[3] * SCREEN_W / ratio * 64
+    if abs(width_in_64ths - round(width_in_64ths)) > 1e-6:
+        skip(name, 'scaled %s, the game is %.4f CSS pixels wide, which layout rounds; it needs a '
+             'canvas at the screen\'s own resolution' % (layout[3], layout[3] * SCREEN_W / ratio))
+    else:
+        whole, box = on_whole_pixels(browser)
+        match = screen.sharp_match(title)
+        check(name, whole and match >= 0.999,
+              'the game at %s; %.3f%% of its pixels exact' % (box, 100 * match))
+    problems = browser.problems()
+    check('no errors or warnings on the console on a phone held %s' % orientation, not problems,
+          '; '.join(problems)[:300])
+    if orientation != 'portrait' or ratio != 3:
         return
 
     def point(element_id, dx=0.0):
@@ -566,6 +631,7 @@ def check_touch(browser, server, chopper, bullet, orientation, size):
             'return {x: r.left + r.width * (0.5 + arguments[1]), y: r.top + r.height / 2};',
             element_id, dx)
 
+    check_touch_fullscreen(browser, point)
     browser.touch('touchStart', point('canvas'))
     browser.touch('touchEnd')
     time.sleep(0.8)
@@ -587,8 +653,6 @@ def check_touch(browser, server, chopper, bullet, orientation, size):
     browser.touch('touchEnd')
     shots = bullets_above(screen, chopper, bullet)
     check('the fire button fires', shots > 0, '%d bullet pixels' % shots)
-    problems = browser.problems()
-    check('no errors or warnings on the console on a phone', not problems, '; '.join(problems)[:300])
 
 
 def check_gamepad(browser, server, chopper, bullet, title):
@@ -655,6 +719,145 @@ def check_gamepad(browser, server, chopper, bullet, title):
           ended == 'Thanks for playing!', repr(ended))
     problems = browser.problems()
     check('no errors or warnings on the console with a gamepad', not problems, '; '.join(problems)[:300])
+
+
+# ---- When something fails or is missing ----------------------------------------------------
+
+def veil_says(browser, title, timeout=20):
+    """The veil's words under this title, and its button's, once it shows them."""
+    return wait_for(browser, 'const v = document.getElementById("veil"), again = document.getElementById("again");'
+                    'return !v.hidden && document.getElementById("veil-title").textContent === %s &&'
+                    ' [document.getElementById("veil-detail").textContent, again.hidden ? null : again.textContent];'
+                    % json.dumps(title), timeout)
+
+
+def forget_offline_copy(browser):
+    """The next load comes from the server again, not from what the service worker kept."""
+    browser.run('window.forgotten = false;'
+                'const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistrations() : Promise.resolve([]);'
+                'workers.then((all) => Promise.all(all.map((r) => r.unregister()))).then(() => { window.forgotten = true; });'
+                'return null;')
+    wait_for(browser, 'return window.forgotten', 10)
+
+
+def game_started(browser, timeout=30):
+    return wait_for(browser, 'return window.rotorstorm && rotorstorm.firstFrameMs !== null &&'
+                             ' document.getElementById("veil").hidden', timeout)
+
+
+def check_failures(browser, server):
+    """A first visit whose download breaks, and browsers that lack a part the game needs."""
+    browser.set_viewport(1366, 657)
+    for name in ['rotorstorm.wasm', 'rotorstorm.data']:
+        server.failing.add(name)
+        browser.open(server.base + '/site/')
+        said = veil_says(browser, 'Rotorstorm could not load')
+        server.failing.discard(name)
+        named = bool(said) and name in said[0] and said[1] == 'Retry'
+        if named:
+            browser.click('again')
+        started = named and game_started(browser)
+        check('a failed download of %s says what failed, and its Retry starts the game' % name,
+              named and started, str(said))
+        forget_offline_copy(browser)
+
+    browser.open(server.base + '/site/?without=WebAssembly')
+    said = veil_says(browser, 'This browser cannot run Rotorstorm', 10)
+    check('without WebAssembly the page says the browser cannot run the game and what to do, '
+          'with no button that cannot work', bool(said) and 'WebAssembly' in said[0] and said[1] is None,
+          str(said))
+
+    browser.open(server.base + '/site/?without=IndexedDB,AudioWorklet')
+    started = game_started(browser)
+    browser.hold(['Enter'], 0.1)
+    frames_pass(browser, 30)
+    state = browser.run(
+        'const note = document.getElementById("saves-note"), sound = document.getElementById("sound");'
+        'return [note.offsetParent !== null, note.textContent.replace(/\\s+/g, " "), Module.saves.kept,'
+        ' rotorstorm.scene, sound.textContent, sound.disabled];')
+    check('where the browser refuses its storage the game plays on, and the page says once that '
+          'scores and settings will not be kept', started and state[0] and not state[2] and state[3] == 'play',
+          '%r, the game in its %s scene' % (state[1], state[3]))
+    check('without AudioWorklet on a page that is not secure, the sound button says why',
+          'sound needs a secure (https) page' in state[4] and state[5], repr(state[4]))
+    forget_offline_copy(browser)
+
+    browser.open(server.base + '/site/?without=WebAudio')
+    started = game_started(browser)
+    sound = browser.run('const b = document.getElementById("sound"); return [b.textContent, b.disabled];')
+    check('without Web Audio the game plays silent, and the sound button says why',
+          started and 'no Web Audio' in sound[0] and sound[1], repr(sound))
+    forget_offline_copy(browser)
+
+
+# ---- The player's files ---------------------------------------------------------------------
+
+SAVES_READY = 'return Module.saves && Module.saves.kept && rotorstorm.firstFrameMs !== null'
+# A save made as the game makes one: the file read again and merged, written, and the page
+# told; the number of pushes so far comes back.
+SAVE_AS_THE_GAME_DOES = """
+const [path, entry] = arguments;
+let lines = [];
+try { lines = FS.readFile(path, {encoding: 'utf8'}).split('\\n').filter(Boolean); } catch (e) {}
+if (!lines.includes(entry)) lines.push(entry);
+FS.writeFile(path, lines.sort().join('\\n') + '\\n');
+const before = Module.saves.pushes;
+Module.onFilesSaved();
+return before;"""
+READ_SAVED = 'try { return FS.readFile(arguments[0], {encoding: "utf8"}); } catch (e) { return null; }'
+
+
+def open_with_saves(browser, server):
+    browser.open(server.base + '/site/')
+    return wait_for(browser, SAVES_READY, 30)
+
+
+def save_and_push(browser, path, entry):
+    before = browser.run(SAVE_AS_THE_GAME_DOES, path, entry)
+    return wait_for(browser, 'return Module.saves.pushes > %d' % before, 10)
+
+
+def entries(browser, path):
+    return (browser.run(READ_SAVED, path) or '').split()
+
+
+def comes_to_hold(browser, path, entry, timeout=10):
+    return wait_for(browser, 'try { return FS.readFile(%s, {encoding: "utf8"}).split("\\n").includes(%s); }'
+                    ' catch (e) { return false; }' % (json.dumps(path), json.dumps(entry)), timeout)
+
+
+def check_storage(browser, server):
+    """What the game saves under /saves lasts: after a reload, and with the page in two tabs."""
+    browser.set_viewport(1366, 657)
+    ready = open_with_saves(browser, server)
+    browser.problems()  # what the checks before left on the console is theirs
+    token = 'kept-%d' % int(time.time())
+    pushed = ready and save_and_push(browser, '/saves/reload-check.txt', token)
+    open_with_saves(browser, server)
+    check('a file saved under /saves is there again when the page is loaded anew',
+          pushed and entries(browser, '/saves/reload-check.txt') == [token],
+          'pushed: %s, read back: %s' % (pushed, entries(browser, '/saves/reload-check.txt')))
+
+    # Each tab saves after the other; each must see the other's entry before its own save.
+    table = '/saves/two-tabs.txt'
+    browser.new_tab()
+    second_ready = open_with_saves(browser, server)
+    browser.use_tab(0)
+    save_and_push(browser, table, 'first-tab')
+    browser.use_tab(1)
+    seen = comes_to_hold(browser, table, 'first-tab')
+    save_and_push(browser, table, 'second-tab')
+    browser.use_tab(0)
+    both = comes_to_hold(browser, table, 'second-tab')
+    open_with_saves(browser, server)
+    kept = entries(browser, table)
+    check('two tabs of the page: each reads the other\'s save before its own, and neither entry is lost',
+          second_ready and seen and both and kept == ['first-tab', 'second-tab'],
+          'second tab saw the first\'s: %s, first saw the second\'s: %s; after a reload: %s' % (
+              bool(seen), bool(both), kept))
+    problems = browser.problems()
+    check('no errors or warnings on the console while the files are kept', not problems,
+          '; '.join(problems)[:300])
 
 
 def expected_lines(name):
@@ -750,9 +953,11 @@ def run_engine(key, server, chopper, bullet, title):
     for what, make, run in [
             ('play', lambda: engine(), lambda b: check_page_and_play(b, server, chopper, bullet, title)),
             ('gamepad', lambda: engine(), lambda b: check_gamepad(b, server, chopper, bullet, title)),
-            ('goldens', lambda: engine(), lambda b: check_goldens(b, server))] + [
+            ('goldens', lambda: engine(), lambda b: check_goldens(b, server)),
+            ('failures and files', lambda: engine(),
+             lambda b: (check_failures(b, server), check_storage(b, server)))] + [
             ('touch ' + o, (lambda s=s: engine(phone=s)),
-             (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s)))
+             (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s, title)))
             for o, s in PHONES if hasattr(engine, 'touch')]:
         browser = None
         try:

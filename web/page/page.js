@@ -1,23 +1,30 @@
-// Rotorstorm's page: loads the game, shows how far it got, sizes the game in whole
-// multiples of its pixels, hands the keyboard to the game only while it has the focus,
-// shows the sound's state, keeps the page for offline play, and on a touch screen turns
-// the pad and fire button into the keys the game reads.
+// Rotorstorm's page: loads the game and says what went wrong if it cannot, sizes the game in
+// whole multiples of its pixels, hands the keyboard to the game only while it has the focus,
+// shows the sound's state, follows the game in its note and for screen readers, keeps the
+// page for offline play, and on a touch screen turns the pad and fire button into the keys
+// the game reads. The build puts it into index.html, so nothing holds the first paint back.
 'use strict';
 
 (function () {
   const GAME_WIDTH = 320;
   const GAME_HEIGHT = 240;
 
-  const canvas = document.getElementById('canvas');
-  const screen = document.getElementById('screen');
-  const veil = document.getElementById('veil');
-  const veilTitle = document.getElementById('veil-title');
-  const meter = document.getElementById('meter');
-  const meterFill = document.getElementById('meter-fill');
-  const again = document.getElementById('again');
-  const soundButton = document.getElementById('sound');
-  const soundHint = document.getElementById('sound-hint');
-  const touchScreen = matchMedia('(pointer: coarse)').matches || 'ontouchstart' in window;
+  const byId = (id) => document.getElementById(id);
+  const canvas = byId('canvas');
+  const screen = byId('screen');
+  const cabinet = byId('cabinet');
+  const veil = byId('veil');
+  const veilTitle = byId('veil-title');
+  const veilDetail = byId('veil-detail');
+  const meter = byId('meter');
+  const meterFill = byId('meter-fill');
+  const again = byId('again');
+  const soundButton = byId('sound');
+  const soundHint = byId('sound-hint');
+  const barNote = byId('bar-note');
+  const announcer = byId('announcer');
+  // Decided by the first lines of the page's body, before anything was drawn.
+  const touchScreen = document.body.classList.contains('touch');
 
   let soundState = 'off';
   let muted = false;
@@ -25,10 +32,11 @@
   // What the tests and a curious player can read: when the title was first drawn, how many
   // frames the game has drawn (each frame redraws the whole height of the playfield), how
   // many it had when the page was last hidden and shown again, the game's scale in screen
-  // pixels, whether the page is kept for offline play, and the display's last refreshes.
+  // pixels, whether the page is kept for offline play, the display's last refreshes, the
+  // scene the game is in, and what was last announced.
   const stats = (window.rotorstorm = {
     firstFrameMs: null, frames: 0, framesWhenHidden: null, framesWhenShown: null, scale: null,
-    offline: false, shown: [],
+    offline: false, shown: [], scene: null, announced: [],
   });
   let framesShown = 0;
   document.addEventListener('visibilitychange', () => {
@@ -42,29 +50,38 @@
     setTimeout(() => press(code, false), 60);
   };
 
-  function showVeil(title, withButton) {
+  // The veil over the game: what is happening, a line on why, and the one button that helps.
+  function showVeil(title, detail, button) {
     veilTitle.textContent = title;
-    meter.hidden = withButton;
-    again.hidden = !withButton;
+    veilDetail.textContent = detail || '';
+    veilDetail.hidden = !detail;
+    meter.hidden = true;
+    again.hidden = !button;
+    if (button) {
+      again.textContent = button.label;
+      again.onclick = button.action;
+    }
     veil.hidden = false;
   }
+  const playAgain = { label: 'Play again', action: () => location.reload() };
 
   window.Module = {
     canvas: canvas,
-    fullscreenTarget: screen,
+    // A phone's full screen is the whole cabinet, the pad and buttons with the game.
+    fullscreenTarget: touchScreen ? cabinet : screen,
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
-    // The file packager reports "Downloading data... (done/total)".
-    setStatus: (text) => {
-      const progress = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-      if (progress) meterFill.style.width = (100 * progress[1] / progress[2]).toFixed(0) + '%';
-    },
+    // The page fetched the game's files itself (below): they are next to the page.
+    locateFile: (path) => path,
     onRuntimeInitialized: () => {
       meterFill.style.width = '100%';
       veil.hidden = true;
     },
     onFrameDrawn: (x, y, width, height) => {
-      if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now();
+      if (stats.firstFrameMs === null) {
+        stats.firstFrameMs = performance.now();
+        keepForOffline();
+      }
       if (height === canvas.height) stats.frames++;
     },
     // Each refresh of the display, with how many new frames it showed: the last 2048.
@@ -77,15 +94,130 @@
       soundState = state;
       showSound();
     },
-    onExit: () => showVeil('Thanks for playing!', true),
-    onAbort: (what) => showVeil('Sorry, the game stopped (' + what + ').', true),
+    onScene: (scene) => showScene(scene),
+    onAnnounce: (words) => announce(words),
+    onSavesNotKept: () => { byId('saves-note').hidden = false; },
+    onExit: () => showVeil('Thanks for playing!', '', playAgain),
+    onAbort: (what) => showVeil('Sorry, the game stopped.', String(what || ''), playAgain),
   };
+
+  // ---- Loading: the three files, with what failed and a retry ----------------------------
+  // The page fetches the game's code, its pictures and sounds and its start-up script at
+  // once, compiling the code while the rest arrives, and starts the game when all three are
+  // in. A file that does not arrive is named, with a Retry that fetches only what is missing.
+  const downloads = [
+    { file: 'rotorstorm.wasm', what: 'the game\'s code', size: 0 },
+    { file: 'rotorstorm.data', what: 'the game\'s pictures and sounds', size: 0 },
+    { file: 'rotorstorm.js', what: 'the game\'s start-up script', size: 0 },
+  ];
+  const [code, data, script] = downloads;
+  // Each file's size as the game unpacks it, for the meter: the build writes them here.
+  const SIZES = {/*@DOWNLOAD_SIZES@*/};
+
+  function showProgress() {
+    const total = downloads.reduce((sum, d) => sum + (d.size || 1), 0);
+    const loaded = downloads.reduce((sum, d) => sum + (d.result ? d.size || 1 : Math.min(d.loaded || 0, d.size)), 0);
+    meterFill.style.width = Math.min(100, 100 * loaded / total).toFixed(0) + '%';
+  }
+
+  // The body as it arrives, counted for the meter (the sizes are the server's, compressed).
+  function counted(item, response) {
+    item.size = SIZES[item.file] || Number(response.headers.get('Content-Length')) || 1;
+    item.loaded = 0;
+    if (!response.body || typeof TransformStream !== 'function') return response;
+    const counter = new TransformStream({
+      transform(chunk, controller) {
+        item.loaded += chunk.length;
+        showProgress();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
+  }
+
+  function fetchOk(item) {
+    return fetch(item.file).then((response) => {
+      if (!response.ok) throw new Error('the server answered ' + response.status + ' ' + response.statusText);
+      return counted(item, response);
+    });
+  }
+
+  const fetchers = {
+    // Compiled while it downloads where the browser can.
+    [code.file]: (item) => fetchOk(item).then((response) =>
+      WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
+        .catch(() => fetchOk(item).then((again) => again.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
+        : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))),
+    [data.file]: (item) => fetchOk(item).then((response) => response.arrayBuffer()),
+    [script.file]: (item) => fetchOk(item).then((response) => response.blob()),
+  };
+
+  function download(item) {
+    item.failure = null;
+    item.pending = fetchers[item.file](item).then((result) => {
+      item.result = result;
+      showProgress();
+    }, (error) => {
+      item.failure = error;
+    }).then(startWhenReady);
+  }
+
+  function startWhenReady() {
+    if (downloads.some((item) => !item.result && !item.failure)) return;
+    const failed = downloads.filter((item) => item.failure);
+    if (failed.length) {
+      const names = failed.map((item) => item.what + ' (' + item.file + ')').join(' and ');
+      const why = failed.map((item) => item.failure.message || String(item.failure)).join('; ');
+      showVeil('Rotorstorm could not load', names + ' did not download: ' +
+               (navigator.onLine === false ? 'this device is offline' : why) +
+               '. Check the connection, then try again.', { label: 'Retry', action: retry });
+      return;
+    }
+    startGame();
+  }
+
+  function retry() {
+    veil.hidden = false;
+    veilTitle.textContent = 'Loading…';
+    veilDetail.hidden = true;
+    again.hidden = true;
+    meter.hidden = false;
+    downloads.filter((item) => item.failure).forEach(download);
+  }
+
+  function startGame() {
+    Module.getPreloadedPackage = (name) => (name.endsWith(data.file) ? data.result : null);
+    Module.instantiateWasm = (imports, receiveInstance) => {
+      WebAssembly.instantiate(code.result, imports)
+        .then((instance) => receiveInstance(instance, code.result),
+              (error) => showVeil('Sorry, the game could not start.', String(error), playAgain));
+      return {};
+    };
+    const tag = document.createElement('script');
+    tag.src = URL.createObjectURL(script.result);
+    tag.onload = () => URL.revokeObjectURL(tag.src);
+    document.body.appendChild(tag);
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
+    showVeil('This browser cannot run Rotorstorm',
+             'The game needs WebAssembly, which this browser lacks or has turned off. Open the ' +
+             'page in a current Firefox, Chrome, Edge or Safari, or turn WebAssembly back on ' +
+             '(some security settings turn it off).');
+  } else {
+    downloads.forEach(download);
+  }
 
   // ---- Size: whole multiples of the game's pixels -----------------------------------------
   // Each game pixel is the same whole number of screen pixels wide and high, the largest
   // that lets the game and what must stay in view with it (the buttons under it, the touch
   // controls) fit the window without scrolling. Only a window too small for even one screen
   // pixel per game pixel gets a fractional fit.
+  // The layout's viewport: a phone's browser may zoom out to show a page wider than its
+  // screen, which would make the window seem wider than it is.
+  const viewWidth = () => document.documentElement.clientWidth;
+  const viewHeight = () => document.documentElement.clientHeight;
+
   function fitGame() {
     fitScale();
     // The layout may leave the game at a fraction of a screen pixel (text lines and centring
@@ -98,38 +230,65 @@
     canvas.style.top = nudge(box.top + scrollY) + 'px';
   }
 
+  // On the game's own part of the page only: a change there lays out nothing else again.
+  const game = byId('game');
+  function setWidth(width) {
+    canvas.style.width = width + 'px';
+    canvas.style.height = width * GAME_HEIGHT / GAME_WIDTH + 'px';
+    game.style.setProperty('--screen-width', width + 'px');
+  }
+
+  // The largest whole scale at which everything that must stay in view does. Each try lays
+  // the page out again, so after the widest, the next try is one above the scale that the
+  // room under it allows (the text under the game may wrap otherwise at another width),
+  // and it counts down from there until everything fits.
+  function largestScaleThatFits(fits, roomBelow) {
+    const ratio = window.devicePixelRatio || 1;
+    const widest = Math.floor(viewWidth() * ratio / GAME_WIDTH);
+    setWidth(widest * GAME_WIDTH / ratio);
+    if (widest < 1 || fits()) return widest;
+    const height = canvas.getBoundingClientRect().height + roomBelow();
+    for (let scale = Math.min(widest - 1, Math.floor(height * ratio / GAME_HEIGHT) + 1); scale >= 1; --scale) {
+      setWidth(scale * GAME_WIDTH / ratio);
+      if (fits()) return scale;
+    }
+    return 0;
+  }
+
+  const inView = (element) => {
+    const box = element.getBoundingClientRect();
+    return box.left >= 0 && box.top >= 0 && box.right <= viewWidth() && box.bottom <= viewHeight();
+  };
+
   function fitScale() {
     const ratio = window.devicePixelRatio || 1;
-    const setWidth = (width) => {
-      canvas.style.width = width + 'px';
-      canvas.style.height = width * GAME_HEIGHT / GAME_WIDTH + 'px';
-      document.documentElement.style.setProperty('--screen-width', width + 'px');
-    };
-    if (document.fullscreenElement === screen) {
-      const scale = Math.floor(Math.min(innerWidth * ratio / GAME_WIDTH, innerHeight * ratio / GAME_HEIGHT));
+    const fullscreen = document.fullscreenElement === Module.fullscreenTarget;
+    if (fullscreen && !touchScreen) {
+      const scale = Math.floor(Math.min(viewWidth() * ratio / GAME_WIDTH, viewHeight() * ratio / GAME_HEIGHT));
       setWidth(scale * GAME_WIDTH / ratio);
       stats.scale = scale;
       return;
     }
-    // Everything that must stay in view ends with the button bar (and, on a phone held
-    // sideways, the controls beside the game). The largest scale whose layout fits wins.
-    const bar = document.getElementById('bar');
-    const cabinet = document.getElementById('cabinet');
-    const fits = () => bar.getBoundingClientRect().bottom + scrollY <= innerHeight &&
-                       cabinet.getBoundingClientRect().right <= innerWidth;
-    let scale = Math.floor(innerWidth * ratio / GAME_WIDTH);
-    for (; scale >= 1; --scale) {
-      setWidth(scale * GAME_WIDTH / ratio);
-      if (fits()) break;
-    }
+    // Everything that must stay in view: in full screen on a phone, the game and every touch
+    // control; otherwise down to the button bar (on a phone held sideways, with the controls
+    // beside the game), where the page may be scrolled.
+    const bar = byId('bar');
+    const controls = [screen, byId('dpad'), byId('fire'), byId('touch-middle')];
+    const fits = fullscreen ? () => controls.every(inView)
+      : () => bar.getBoundingClientRect().bottom + scrollY <= viewHeight() &&
+              cabinet.getBoundingClientRect().right <= viewWidth();
+    // The room left under everything as it is laid out now.
+    const lowest = () => fullscreen ? Math.max(...controls.map((c) => c.getBoundingClientRect().bottom))
+      : bar.getBoundingClientRect().bottom + scrollY;
+    const scale = largestScaleThatFits(fits, () => viewHeight() - lowest());
     if (scale >= 1) {
       stats.scale = scale;
       return;
     }
     // Too small for one screen pixel per game pixel: the largest fit, by the room left.
     setWidth(GAME_WIDTH / ratio);
-    const over = Math.max((bar.getBoundingClientRect().bottom + scrollY - innerHeight) * GAME_WIDTH / GAME_HEIGHT,
-                          cabinet.getBoundingClientRect().right - innerWidth);
+    const over = Math.max((lowest() - viewHeight()) * GAME_WIDTH / GAME_HEIGHT,
+                          cabinet.getBoundingClientRect().right - viewWidth());
     const width = Math.max(80, GAME_WIDTH / ratio - over);
     setWidth(width);
     stats.scale = width * ratio / GAME_WIDTH;
@@ -139,6 +298,9 @@
   document.addEventListener('fullscreenchange', fitLayout);
   matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
     .addEventListener('change', fitLayout);
+  // Before the first paint: the page is drawn once, at its size.
+  fitLayout();
+  document.body.classList.remove('laying-out');
 
   // ---- Focus: the keys are the game's only while it has them ------------------------------
   // As the desktop game pauses when its window loses the keyboard, the game here pauses
@@ -166,29 +328,40 @@
     button.addEventListener('mousedown', (event) => event.preventDefault());
   window.addEventListener('load', () => {
     fitLayout();
-    canvas.focus();
+    if (!touchScreen) canvas.focus();
   });
-  fitLayout();
+  if (!touchScreen) canvas.focus();
 
-  // Once the game has ended (Start and Back), only loading the page again brings it back.
-  again.addEventListener('click', () => location.reload());
   // A new game, at once, in the running page: from the title, in play or after game over.
-  document.getElementById('restart').addEventListener('click', () => {
+  byId('restart').addEventListener('click', () => {
     if (Module._rotorstorm_new_game) Module._rotorstorm_new_game();
     canvas.focus();
   });
-  document.getElementById('fullscreen').addEventListener('click', () => {
+  const toggleFullscreen = () => {
     if (Module.websdlFullscreen) Module.websdlFullscreen();
-    canvas.focus();
-  });
+    if (!touchScreen) canvas.focus();
+  };
+  byId('fullscreen').addEventListener('click', toggleFullscreen);
+  byId('touch-leave').addEventListener('click', toggleFullscreen);
 
   // ---- Sound ----------------------------------------------------------------------------
   // The button shows the volume the game's + and − (or the pad's shoulders) set, and mutes;
   // while the browser holds the sound back, a hint over the game says how to let it play.
+  // Where the browser cannot play it at all, the button says why.
+  function noSoundReason() {
+    if (!(window.AudioContext || window.webkitAudioContext)) return 'No sound: this browser has no Web Audio';
+    if (!window.AudioWorkletNode) {
+      return window.isSecureContext === false ? 'No sound: sound needs a secure (https) page'
+        : 'No sound: this browser cannot play it';
+    }
+    return soundState === 'unsupported' ? 'No sound: this browser cannot play it' : null;
+  }
+
   function showSound() {
     let label = 'Sound: off';
     const sound = Module.websdlSound;
-    if (soundState === 'unsupported') label = 'No sound';
+    const reason = noSoundReason();
+    if (reason) label = reason;
     else if (soundState === 'on' && muted) label = 'Sound: muted';
     else if (soundState === 'on' && sound && sound.audio && sound.audio.blocks > 0) {
       // Once the mixer has mixed, it is open: -1 reads its volume instead of setting it.
@@ -197,9 +370,10 @@
     }
     if (soundButton.textContent !== label) soundButton.textContent = label;
     soundButton.setAttribute('aria-pressed', String(muted));
-    soundButton.disabled = soundState === 'unsupported';
-    soundHint.hidden = soundState !== 'blocked';
+    soundButton.disabled = !!reason;
+    soundHint.hidden = soundState !== 'blocked' || !!reason;
   }
+  showSound();
   setInterval(() => showSound(), 200);
   soundButton.addEventListener('click', () => {
     const sound = Module.websdlSound;
@@ -215,24 +389,67 @@
     if (Module.websdlSound) Module.websdlSound.start();
     canvas.focus();
   });
-
-  // ---- Offline: the page keeps itself after the first visit -------------------------------
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
-        .then(() => { stats.offline = true; }, (error) => console.log('Offline play is off: ' + error));
+  // On a touch screen, the volume buttons hold the game's own volume keys, a step a frame.
+  for (const [id, key] of [['volume-down', 'Minus'], ['volume-up', 'Equal']]) {
+    const button = byId(id);
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      button.setPointerCapture(event.pointerId);
+      press(key, true);
     });
+    for (const end of ['pointerup', 'pointercancel']) button.addEventListener(end, () => press(key, false));
+  }
+
+  // ---- The scene: the note under the game, and a screen reader's words --------------------
+  const NOTES = touchScreen ? {
+    title: 'Tap the game or Start to take off.',
+    play: 'Hold the pad to fly and Fire to shoot.',
+    paused: 'Paused: tap Pause to play on.',
+    gameover: 'Game over. Tap the game to play again.',
+  } : {
+    title: 'Click the game or press Enter to take off.',
+    play: 'Arrows fly, Space fires, P pauses.',
+    paused: 'Paused: press P, or click the game, to play on.',
+    gameover: 'Game over. Press Enter or Space to play again.',
+  };
+  const SAID = { paused: 'Paused.', gameover: 'Game over.' };
+
+  function showScene(scene) {
+    const was = stats.scene;
+    stats.scene = scene;
+    if (NOTES[scene]) barNote.textContent = NOTES[scene];
+    if (SAID[scene]) announce(SAID[scene]);
+    else if (scene === 'play' && was === 'paused') announce('Playing again.');
+  }
+
+  // Each announcement is a new line in the live region, so the same words twice are said
+  // twice; only the last few stay.
+  function announce(words) {
+    stats.announced.push(words);
+    const line = document.createElement('p');
+    line.textContent = words;
+    announcer.appendChild(line);
+    while (announcer.childElementCount > 3) announcer.firstElementChild.remove();
+  }
+
+  // ---- Offline: the page keeps itself once the game runs -----------------------------------
+  // After the first frame, when the player's downloads are done: keeping the files fetches
+  // them again from the server.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    const register = () => navigator.serviceWorker.register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then(() => { stats.offline = true; }, (error) => console.log('Offline play is off: ' + error));
+    if (window.requestIdleCallback) requestIdleCallback(register, { timeout: 2000 });
+    else setTimeout(register, 500);
   }
 
   // ---- Touch controls ----------------------------------------------------------------
   if (!touchScreen) return;
-  document.body.classList.add('touch');
-  document.getElementById('touch-pad').hidden = false;
-  fitLayout();
 
   // The pad holds one or two arrow keys, by where the thumb is: eight directions, with a
   // small dead centre.
-  const dpad = document.getElementById('dpad');
+  const dpad = byId('dpad');
   const arrows = { up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight' };
   let held = new Set();
   function holdDirections(next) {
@@ -265,7 +482,7 @@
   for (const end of ['pointerup', 'pointercancel'])
     dpad.addEventListener(end, () => holdDirections(new Set()));
 
-  const fire = document.getElementById('fire');
+  const fire = byId('fire');
   fire.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     fire.setPointerCapture(event.pointerId);
@@ -278,8 +495,8 @@
       press('Space', false);
     });
 
-  document.getElementById('touch-start').addEventListener('click', () => tap('Enter'));
-  document.getElementById('touch-pause').addEventListener('click', () => tap('KeyP'));
+  byId('touch-start').addEventListener('click', () => tap('Enter'));
+  byId('touch-pause').addEventListener('click', () => tap('KeyP'));
   // Long presses and double taps on the controls must not select text or zoom the page.
   for (const control of [dpad, fire])
     control.addEventListener('contextmenu', (event) => event.preventDefault());

@@ -145,6 +145,19 @@ var LibraryWebSDL = {
       Module['websdlFullscreen'] = WebSDL.toggleFullscreen;
     },
 
+    openCanvas: function (width, height) {
+      var canvas = Module['canvas'] || document.getElementById('canvas');
+      if (!canvas) return 0;
+      canvas.width = width;
+      canvas.height = height;
+      WebSDL.canvas = canvas;
+      WebSDL.context = canvas.getContext('2d');
+      WebSDL.image = null;
+      WebSDL.listen();
+      Module['websdlRefresh'] = WebSDLRefresh; // the refresh rate and count, for the curious
+      return 1;
+    },
+
     // What SDL_UpdateRect drew since the last refresh goes on the canvas in one piece.
     present: function () {
       var dirty = WebSDL.dirty;
@@ -252,18 +265,21 @@ var LibraryWebSDL = {
 
   // ---- The canvas -------------------------------------------------------------------------
 
-  websdl_canvas_open__deps: ['$WebSDL', '$WebSDLRefresh'],
+  // The game's start-up (the screen, then every picture, then the sounds) is long work for
+  // one turn of the page: it gives the page a turn when the screen opens and when the sound
+  // opens, so the page stays responsive while the game loads.
+  $WebSDLStartUp__deps: ['$Asyncify', '$safeSetTimeout'],
+  $WebSDLStartUp: {
+    pause: function (result) {
+      return Asyncify.handleSleep(function (wakeUp) {
+        safeSetTimeout(function () { wakeUp(result); }, 0);
+      });
+    }
+  },
+
+  websdl_canvas_open__deps: ['$WebSDL', '$WebSDLRefresh', '$WebSDLStartUp'],
   websdl_canvas_open: function (width, height) {
-    var canvas = Module['canvas'] || document.getElementById('canvas');
-    if (!canvas) return 0;
-    canvas.width = width;
-    canvas.height = height;
-    WebSDL.canvas = canvas;
-    WebSDL.context = canvas.getContext('2d');
-    WebSDL.image = null;
-    WebSDL.listen();
-    Module['websdlRefresh'] = WebSDLRefresh; // the refresh rate and count, for the curious
-    return 1;
+    return WebSDLStartUp.pause(WebSDL.openCanvas(width, height));
   },
 
   // The driver's RGBA copy is up to date; the canvas gets it on the next refresh.
@@ -408,6 +424,19 @@ var LibraryWebSDL = {
       if (Module['onSoundState']) Module['onSoundState'](state);
     },
 
+    // The mixer's side opens; every current browser plays 8 to 96 kHz as asked.
+    open: function (freq) {
+      if (!(window.AudioContext || window.webkitAudioContext)) return 0;
+      var rate = freq >= 8000 && freq <= 96000 ? freq : 44100;
+      WebSDLSound.audio = { rate: rate, channels: 0, samples: 0, context: null, node: null,
+                            gain: null, muted: false, state: 'off', blocks: 0, played: 0, quanta: 0,
+                            starved: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0,
+                            feed: null };
+      Module['websdlAudio'] = WebSDLSound.audio;
+      Module['websdlSound'] = WebSDLSound;
+      return rate;
+    },
+
     // Starts the sound if it can; says why not otherwise. From any input of the player's.
     start: function () {
       var audio = WebSDLSound.audio;
@@ -511,18 +540,10 @@ var LibraryWebSDL = {
     }, function () { WebSDLSound.setState('blocked'); });
   },
 
-  // Every current browser plays 8 to 96 kHz as asked.
-  websdl_audio_open__deps: ['$WebSDLSound'],
+  // A turn for the page first: the pictures are loaded, the sounds come next.
+  websdl_audio_open__deps: ['$WebSDLSound', '$WebSDLStartUp'],
   websdl_audio_open: function (freq) {
-    if (!(window.AudioContext || window.webkitAudioContext)) return 0;
-    var rate = freq >= 8000 && freq <= 96000 ? freq : 44100;
-    WebSDLSound.audio = { rate: rate, channels: 0, samples: 0, context: null, node: null,
-                          gain: null, muted: false, state: 'off', blocks: 0, played: 0, quanta: 0,
-                          starved: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0,
-                          feed: null };
-    Module['websdlAudio'] = WebSDLSound.audio;
-    Module['websdlSound'] = WebSDLSound;
-    return rate;
+    return WebSDLStartUp.pause(WebSDLSound.open(freq));
   },
 
   websdl_audio_start__deps: ['$WebSDLSound'],

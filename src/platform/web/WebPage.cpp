@@ -1,5 +1,6 @@
-// What the page around the game adds: its "New game" button, and touch controls that change
-// what the sign after game over asks for.
+// What the page around the game adds: its "New game" button, touch controls that change
+// what the sign after game over asks for, and a note and a screen reader's words that follow
+// the game.
 #include "platform/Platform.h"
 
 #include <emscripten.h>
@@ -31,8 +32,40 @@ const char* anotherGameSign() {
     return touch ? "TAP TO PLAY" : "PRESS START";
 }
 
-// For now the page follows only what it sees itself.
-void showScene(Scene) {}
-void announce(const std::string&) {}
+namespace {
+const char* sceneName(Scene scene) {
+    switch (scene) {
+    case Scene::Title:
+        return "title";
+    case Scene::Play:
+        return "play";
+    case Scene::Paused:
+        return "paused";
+    case Scene::GameOver:
+        return "gameover";
+    }
+    return "play";
+}
+} // namespace
+
+// The page's note under the game, and what it tells a screen reader, follow the scene.
+void showScene(Scene scene) {
+    EM_ASM(
+        {
+            if (Module.onScene)
+                Module.onScene(UTF8ToString($0));
+        },
+        sceneName(scene));
+}
+
+// Into the page's polite live region: a screen reader says it when the player is not busy.
+void announce(const std::string& words) {
+    EM_ASM(
+        {
+            if (Module.onAnnounce)
+                Module.onAnnounce(UTF8ToString($0));
+        },
+        words.c_str());
+}
 
 } // namespace platform
