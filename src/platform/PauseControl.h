@@ -2,7 +2,7 @@
 #include <SDL.h>
 
 // Whether the game stands still between frames, and why. The player pauses and resumes with
-// P or Pause; the window pauses the game when it loses the keyboard focus or is minimised,
+// the pause key (P or Pause); the window pauses the game when it loses the keyboard focus or is minimised,
 // and resumes it when it is back, so nobody loses a life to a game playing on unseen.
 class PauseControl {
   public:

@@ -4,6 +4,7 @@
 
 #include "platform/FramePacer.h"
 #include "platform/GamepadLayout.h"
+#include "platform/PadBindings.h"
 #include "platform/PauseControl.h"
 #include "shell/PlayfieldSign.h"
 #include "platform/WindowKeys.h"
@@ -15,7 +16,7 @@ namespace {
 FramePacer pacer;
 PauseControl pause;
 SDL_Joystick* gamepad = nullptr;
-PadLayout gamepadLayout = PadLayout::Console;
+PadBindings padButtons = PadBindings::defaultsFor(PadLayout::Console);
 Scene currentScene = Scene::Title;
 
 constexpr Uint32 kIdleRestMs = 10; // well inside one frame
@@ -72,15 +73,32 @@ bool holdWhilePaused() {
 
 void openGamepad(SDL_Joystick* pad) {
     gamepad = pad;
-    gamepadLayout = layoutFor(pad);
+    padButtons = PadBindings::defaultsFor(layoutFor(pad));
 }
 
 bool isPadButtonHeld(int consoleButton) {
-    return isHeldOn(gamepad, gamepadLayout, consoleButton);
+    return isHeldOn(gamepad, padButtons, consoleButton);
 }
 
 bool isStartButtonPress(const SDL_Event& event) {
-    return event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == startButtonOf(gamepadLayout);
+    return event.type == SDL_JOYBUTTONDOWN && padButtons.counts(PadAction::Start, event.jbutton.button);
+}
+
+bool hasGamepad() {
+    return gamepad != nullptr;
+}
+
+const PadBindings& padBindings() {
+    return padButtons;
+}
+
+void setPadBindings(const PadBindings& bindings) {
+    if (bindings.layout() == padButtons.layout())
+        padButtons = bindings;
+}
+
+int padButtonHeld() {
+    return firstButtonDown(gamepad, padButtons.layout());
 }
 
 bool quitCombinationHeld() {

@@ -6,6 +6,8 @@
 //
 // Platform.cpp holds what every platform shares. The rest is each platform's own, in a
 // folder of its name (desktop/, console/, web/), and the build picks the one it needs.
+#include "platform/PadBindings.h"
+
 #include <SDL.h>
 #include <string>
 
@@ -28,6 +30,14 @@ void openGamepad(SDL_Joystick* pad);
 bool isPadButtonHeld(int consoleButton);
 // A press of the button that stands for START in joystick 0's layout, on any joystick.
 bool isStartButtonPress(const SDL_Event& event);
+bool hasGamepad();
+// Which of joystick 0's own buttons stand for fire, START, SELECT and the volume: its layout's
+// own until the player chooses others (for the layout joystick 0 is read in; bindings for
+// another layout are ignored).
+const PadBindings& padBindings();
+void setPadBindings(const PadBindings& bindings);
+// The first of joystick 0's own buttons held now that may be bound, or -1.
+int padButtonHeld();
 // START and SELECT held together: the handheld's way to ask to quit.
 bool quitCombinationHeld();
 
