@@ -81,6 +81,17 @@ void PadBindings::setButtons(PadAction action, std::vector<int> newButtons) {
     buttons[static_cast<int>(action)] = std::move(newButtons);
 }
 
+bool PadBindings::isConsistent() const {
+    std::vector<int> seen;
+    for (const std::vector<int>& mine : buttons)
+        for (int button : mine) {
+            if (std::count(seen.begin(), seen.end(), button) > 0)
+                return false;
+            seen.push_back(button);
+        }
+    return true;
+}
+
 std::string PadBindings::buttonName(int button) const {
     if (padLayout == PadLayout::StandardController && button >= 0 &&
         button < static_cast<int>(std::size(kControllerNames)))

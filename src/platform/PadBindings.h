@@ -28,6 +28,8 @@ class PadBindings {
     // for; refused, with the reason in why, when that would leave the other action without one.
     bool bind(PadAction action, int pressedButton, std::string& why);
     void setButtons(PadAction action, std::vector<int> buttons);
+    // No button stands for two actions: what bind() guarantees, for bindings read from a file.
+    bool isConsistent() const;
 
     bool abSwapped() const { return swapAB; }
     void setAbSwapped(bool swapped) { swapAB = swapped; }

@@ -81,6 +81,21 @@ void KeyBindings::setKeys(KeyAction action, std::vector<SDLKey> newKeys) {
     keys[static_cast<int>(action)] = std::move(newKeys);
 }
 
+bool KeyBindings::isConsistent() const {
+    std::vector<SDLKey> seen;
+    for (int each = 0; each < kKeyActions; ++each) {
+        const bool chosen = each < kChosenKeyActions;
+        if (chosen && keys[each].empty())
+            return false;
+        for (SDLKey key : keys[each]) {
+            if (std::count(seen.begin(), seen.end(), key) > 0 || (chosen && isKeptByTheGame(key)))
+                return false;
+            seen.push_back(key);
+        }
+    }
+    return true;
+}
+
 const char* nameOf(KeyAction action) {
     return kNames[static_cast<int>(action)];
 }

@@ -27,6 +27,9 @@ class KeyBindings {
     // one the game keeps for itself (Escape leaves menus; F11 and the volume keys stay theirs).
     bool bind(KeyAction action, SDLKey key, std::string& why);
     void setKeys(KeyAction action, std::vector<SDLKey> keys);
+    // Every chosen action has a key, no key stands for two actions, and none is one the game
+    // keeps: what bind() guarantees, for bindings read from a file.
+    bool isConsistent() const;
 
     bool operator==(const KeyBindings& other) const { return keys == other.keys; }
 
