@@ -114,6 +114,10 @@ GameEnd playFrames(ScreensAroundPlay& around) {
         switch (platform::betweenFrames()) {
         case platform::NextStep::NextFrame:
             break;
+        case platform::NextStep::Paused:
+            if (!around.playOnAfterPause())
+                return GameEnd::Quit;
+            break;
         case platform::NextStep::AnotherGame:
             return GameEnd::AnotherGame;
         case platform::NextStep::Quit:

@@ -9,6 +9,8 @@ class PauseControl {
     // Takes in one event; true when it was a pause key or a change of the window's state.
     bool notice(const SDL_Event& event);
     bool isPaused() const { return pausedByPlayer || !hasFocus || !isVisible; }
+    // The player chose to play on (the pause's menu).
+    void resume() { pausedByPlayer = false; }
 
   private:
     bool pausedByPlayer = false;

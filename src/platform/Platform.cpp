@@ -6,7 +6,6 @@
 #include "platform/GamepadLayout.h"
 #include "platform/PadBindings.h"
 #include "platform/PauseControl.h"
-#include "shell/PlayfieldSign.h"
 #include "platform/WindowKeys.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
@@ -48,27 +47,6 @@ bool takeEvent(const SDL_Event& event, Phase phase) {
     return phase == Phase::Play && pause.notice(event);
 }
 
-// While the game is paused, shows the sign and waits. False when a quit was asked for.
-bool holdWhilePaused() {
-    if (!pause.isPaused())
-        return true;
-    showScene(Scene::Paused);
-    SDL_Surface* screen = getDisplay();
-    drawPlayfieldSign(screen, "PAUSED", kPauseSignY);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
-    while (pause.isPaused()) {
-        SDL_Event event;
-        while (nextEvent(event, Phase::Play))
-            if (event.type == SDL_QUIT)
-                return false;
-        if (quitCombinationHeld())
-            return false;
-        restWhileIdle();
-    }
-    pacer.restart(); // the time spent paused is nobody's frame
-    showScene(currentScene);
-    return true;
-}
 } // namespace
 
 void openGamepad(SDL_Joystick* pad) {
@@ -126,9 +104,25 @@ void restUntilNextFrame() {
 }
 
 NextStep betweenFrames() {
-    if (!holdWhilePaused())
-        return NextStep::Quit;
+    if (pause.isPaused())
+        return NextStep::Paused;
     return takeNewGameRequest() ? NextStep::AnotherGame : NextStep::NextFrame;
+}
+
+bool isPaused() {
+    return pause.isPaused();
+}
+
+void resume() {
+    pause.resume();
+}
+
+void pauseShown(bool shown) {
+    showScene(shown ? Scene::Paused : currentScene);
+}
+
+void restartPacing() {
+    pacer.restart();
 }
 
 } // namespace platform

@@ -57,11 +57,18 @@ void restWhileIdle();
 void restUntilNextFrame();
 
 // ---- Between frames (shared) ------------------------------------------------------------------
-enum class NextStep { NextFrame, AnotherGame, Quit };
-// After every frame of play. While the game is paused, shows the sign and waits for the player
-// (Quit when a quit was asked for meanwhile); AnotherGame when the platform's own means asked
-// for a new game.
+enum class NextStep { NextFrame, Paused, AnotherGame, Quit };
+// After every frame of play: Paused while the game stands still (the player's pause key, or
+// the window out of sight or out of focus), for the screens around the game to show the pause;
+// AnotherGame when the platform's own means asked for a new game.
 NextStep betweenFrames();
+bool isPaused();
+// The player chose to play on from the pause's own menu.
+void resume();
+// The pause is shown (the page says so), or over.
+void pauseShown(bool shown);
+// Time spent away from the frames (paused, in the options) is nobody's frame.
+void restartPacing();
 
 // ---- What the player is looking at --------------------------------------------------------
 enum class Scene { Title, Play, Paused, GameOver };
@@ -89,6 +96,8 @@ const char* anotherGameSign();
 // A new game asked for by the platform's own means (the page's "New game" button), at any
 // time: true once per request; never where there are no such means.
 bool takeNewGameRequest();
+// The same for the options (the page's "Options" button), taken on the title.
+bool takeOptionsRequest();
 // Called last, after SDL has shut down. A console with a menu program hands the machine back
 // to it and does not return; everywhere else there is nothing left to do.
 void leaveToMenu();

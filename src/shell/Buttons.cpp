@@ -42,7 +42,15 @@ bool isKeyboardHeld(int button) {
 bool isButtonHeld(int button) {
     if (source)
         return source->isHeld(button);
+    return isHeldOnTheDevices(button);
+}
+
+bool isHeldOnTheDevices(int button) {
     return isKeyboardHeld(button) || platform::isPadButtonHeld(button);
+}
+
+const ButtonSource* buttonSource() {
+    return source;
 }
 
 int buttonOfKey(SDLKey key) {

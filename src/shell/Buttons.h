@@ -38,3 +38,6 @@ const KeyBindings& keyBindings();
 void setKeyBindings(const KeyBindings& bindings);
 // Routes isButtonHeld to source; null goes back to the keyboard and joystick 0.
 void setButtonSource(const ButtonSource* source);
+const ButtonSource* buttonSource();
+// The keyboard and joystick 0 themselves, whatever the source.
+bool isHeldOnTheDevices(int button);

@@ -16,6 +16,10 @@ const char* anotherGameSign() {
     return nullptr;
 }
 
+bool takeOptionsRequest() {
+    return false;
+}
+
 bool takeNewGameRequest() {
     return false;
 }

@@ -125,6 +125,10 @@ const char* anotherGameSign() {
 }
 
 // The keys and the pad are the desktop's only way to ask for a game.
+bool takeOptionsRequest() {
+    return false;
+}
+
 bool takeNewGameRequest() {
     return false;
 }

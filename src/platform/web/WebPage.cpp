@@ -7,6 +7,13 @@
 
 namespace {
 bool newGameAsked = false;
+bool optionsAsked = false;
+
+bool taken(bool& asked) {
+    const bool was = asked;
+    asked = false;
+    return was;
+}
 } // namespace
 
 // The page's "New game" button calls this: a fresh game at once, without loading the page
@@ -15,12 +22,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_new_game() {
     newGameAsked = true;
 }
 
+// The page's "Options" button: the options, from the title.
+extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_options() {
+    optionsAsked = true;
+}
+
 namespace platform {
 
 bool takeNewGameRequest() {
-    const bool asked = newGameAsked;
-    newGameAsked = false;
-    return asked;
+    return taken(newGameAsked);
+}
+
+bool takeOptionsRequest() {
+    return taken(optionsAsked);
 }
 
 // On a phone or tablet the page shows touch controls, and a tap on the game plays again.
