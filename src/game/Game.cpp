@@ -6,6 +6,7 @@
 #include "actors/EnemyList.h"
 #include "actors/MissionText.h"
 #include "game/Level.h"
+#include "game/LivesAndShieldPanel.h"
 #include "game/ParticleList.h"
 #include "game/Score.h"
 #include "platform/Platform.h"
@@ -31,6 +32,8 @@ CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
 bool gameIsOver = false; // set for good when the last life is lost: the fighting stands still
+// Over the left-hand panel's vents, where the platform shows it; the background wipes it.
+LivesAndShieldPanel livesAndShield;
 
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
@@ -93,6 +96,7 @@ void startGame() {
     }
     background->update();
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+    livesAndShield.forget();
 
     // The score is not drawn here: the first mission start does it.
     gameIsOver = false;
@@ -129,6 +133,9 @@ bool runFrame(bool onThePlatform) {
         worldPlayer->update();
         worldLevel->update();
     }
+    // After everything that changes the lives or the shield, or repaints the panels.
+    if (platform::showsLivesAndShield())
+        livesAndShield.show(*worldPlayer);
 
     bool keepRunning = drainEvents();
     checkVolumeButtons();
@@ -169,6 +176,7 @@ void gameOver() {
 void redrawBackground() {
     background->update();
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+    livesAndShield.forget();
 }
 
 void fillPlayfield() {

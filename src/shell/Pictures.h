@@ -81,6 +81,12 @@ enum : int {
     kTitle,
     kExtraLifePowerup,
     kShieldPowerup,
+    // The lives and the shield on the left-hand panel: the plate laid over its vents, a
+    // life left and a life lost, and the shield's gauge full.
+    kLivesAndShieldPlate,
+    kLifeIcon,
+    kLifeIconSpent,
+    kShieldGauge,
     kCount
 };
 
@@ -154,6 +160,10 @@ inline constexpr File kFiles[] = {
     {kTitle, "./gfx/title/title.bmp", false},
     {kExtraLifePowerup, "./gfx/powerup/extralife.bmp", true},
     {kShieldPowerup, "./gfx/powerup/shield.bmp", true},
+    {kLivesAndShieldPlate, "./gfx/panel/plate.bmp", false},
+    {kLifeIcon, "./gfx/panel/life.bmp", true},
+    {kLifeIconSpent, "./gfx/panel/lifespent.bmp", true},
+    {kShieldGauge, "./gfx/panel/shieldgauge.bmp", false},
 };
 
 // The place of the first file whose name says another place, or the number of files when

@@ -71,6 +71,14 @@ Canvas drawPicture(int name) {
         return drawTitle();
     case kExtraLifePowerup:
         return drawExtraLife();
+    case kLivesAndShieldPlate:
+        return drawLivesAndShieldPlate();
+    case kLifeIcon:
+        return drawLifeIcon(Life::Left);
+    case kLifeIconSpent:
+        return drawLifeIcon(Life::Spent);
+    case kShieldGauge:
+        return drawShieldGauge();
     case kShieldPowerup:
     default: // no other name is asked for: main draws kFiles in order
         return drawShieldPowerup();

@@ -129,6 +129,10 @@ bool takeNewGameRequest() {
     return false;
 }
 
+bool showsLivesAndShield() {
+    return true;
+}
+
 // A desktop has no menu program to hand the machine to: main returns and the run ends.
 void leaveToMenu() {}
 
