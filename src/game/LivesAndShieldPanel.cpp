@@ -52,13 +52,16 @@ SDL_Rect LivesAndShieldPanel::gauge() {
 }
 
 // The lives count the one being flown. While the helicopter waits to come back, the life it
-// comes back with blinks; after the last one is lost every helicopter is dark. Any time left
-// on the shield lights at least one column, so the gauge is empty only when the shield is.
+// comes back with blinks; once the last one is lost every helicopter is dark and the gauge
+// empty. Any time left on the shield lights at least one column, so the gauge is empty only
+// when the shield is.
 LivesAndShieldPanel::Reading LivesAndShieldPanel::read(const Chopper& player) {
     Reading reading;
     const int lives = std::clamp<int>(player.getLives(), 0, kLifeSlots);
+    if (lives == 0)
+        return reading;
     const int away = player.getRespawnCountdown();
-    const bool blinkedOut = lives > 0 && away > 0 && (away / kBlinkFrames) % 2 == 1;
+    const bool blinkedOut = away > 0 && (away / kBlinkFrames) % 2 == 1;
     reading.livesLit = blinkedOut ? lives - 1 : lives;
 
     const int duration = player.getShieldDuration();

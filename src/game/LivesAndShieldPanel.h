@@ -18,7 +18,7 @@ class LivesAndShieldPanel {
     static constexpr int kLifeSlotX = 4;
     static constexpr int kLifeSlotY = 13;
     static constexpr int kLifeSlotPitch = 12;
-    static constexpr int kGaugeX = 4;
+    static constexpr int kGaugeX = 5;
     static constexpr int kGaugeY = 43;
     // While the helicopter waits to come back, the life it comes back with blinks, this many
     // frames lit and as many dark.

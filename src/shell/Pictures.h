@@ -163,7 +163,7 @@ inline constexpr File kFiles[] = {
     {kLivesAndShieldPlate, "./gfx/panel/plate.bmp", false},
     {kLifeIcon, "./gfx/panel/life.bmp", true},
     {kLifeIconSpent, "./gfx/panel/lifespent.bmp", true},
-    {kShieldGauge, "./gfx/panel/shieldgauge.bmp", false},
+    {kShieldGauge, "./gfx/panel/shieldgauge.bmp", true},
 };
 
 // The place of the first file whose name says another place, or the number of files when

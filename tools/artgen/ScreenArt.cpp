@@ -5,6 +5,7 @@
 #include "PixelFont.h"
 #include "Prng.h"
 #include "SceneryArt.h"
+#include "game/LivesAndShieldPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,24 +183,26 @@ Canvas drawLivesAndShieldPlate() {
         for (int x = 0; x < c.width(); ++x)
             c.set(x, y, cockpit.get(Panel::kLeft + x, Panel::kTop + y));
 
-    // Each well holds its instrument with one pixel to spare all round.
-    const int livesWidth = (Panel::kLifeSlots - 1) * Panel::kLifeSlotPitch + kLifeIconWidth;
-    drawLabel(c, "LIVES", Panel::kLifeSlotX - 1, livesWidth + 2, Panel::kLifeSlotY - 12);
-    drawWell(c, Panel::kLifeSlotX - 1, Panel::kLifeSlotY - 1, livesWidth + 2, kLifeIconHeight + 2,
-             kInk, kInk);
-    drawLabel(c, "SHIELD", Panel::kGaugeX - 1, kShieldGaugeWidth + 2, Panel::kGaugeY - 12);
-    drawWell(c, Panel::kGaugeX - 1, Panel::kGaugeY - 1, kShieldGaugeWidth + 2,
-             kShieldGaugeHeight + 2, kInk, kInk);
+    // Both wells are as wide as the row of lives with a pixel to spare either side; the
+    // gauge stands in the middle of the lower one.
+    const int wellLeft = Panel::kLifeSlotX - 1;
+    const int wellWidth = (Panel::kLifeSlots - 1) * Panel::kLifeSlotPitch + kLifeIconWidth + 2;
+    drawLabel(c, "LIVES", wellLeft, wellWidth, Panel::kLifeSlotY - 12);
+    drawWell(c, wellLeft, Panel::kLifeSlotY - 1, wellWidth, kLifeIconHeight + 2, kInk, kInk);
+    drawLabel(c, "SHIELD", wellLeft, wellWidth, Panel::kGaugeY - 12);
+    drawWell(c, wellLeft, Panel::kGaugeY - 1, wellWidth, kShieldGaugeHeight + 2, kInk, kInk);
     return c;
 }
 
-// The shield's own energy colours, lit from above, in cells like a charge meter.
+// The shield's own energy colours, lit from above, in cells like a charge meter; the well
+// shows through the gaps.
 Canvas drawShieldGauge() {
     Canvas c(kShieldGaugeWidth, kShieldGaugeHeight);
     const Rgb rows[kShieldGaugeHeight] = {kEnergy3, kEnergy2, kEnergy1, kEnergy1, kEnergy0};
     for (int y = 0; y < kShieldGaugeHeight; ++y)
         for (int x = 0; x < kShieldGaugeWidth; ++x)
-            c.set(x, y, x % 4 == 3 ? kEnergy0 : rows[y]);
+            if (x % 4 != 3)
+                c.set(x, y, rows[y]);
     return c;
 }
 

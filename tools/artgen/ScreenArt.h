@@ -1,9 +1,7 @@
 #pragma once
 // The two full-screen pictures, the cockpit frame around the playfield and the title, and
 // the instruments the game lays over the cockpit's left-hand panel.
-#include "AircraftArt.h"
 #include "Canvas.h"
-#include "game/LivesAndShieldPanel.h"
 
 namespace art {
 
@@ -21,9 +19,7 @@ Canvas drawBackground();
 Canvas drawTitle();
 
 // The lives and the shield on the left-hand panel, at the measures the game draws them to.
-constexpr int kShieldGaugeWidth = (LivesAndShieldPanel::kLifeSlots - 1) *
-                                      LivesAndShieldPanel::kLifeSlotPitch +
-                                  kLifeIconWidth; // as wide as the row of lives above it
+constexpr int kShieldGaugeWidth = 31; // eight cells of three, and a gap between each two
 constexpr int kShieldGaugeHeight = 5;
 Canvas drawLivesAndShieldPlate();
 Canvas drawShieldGauge();
