@@ -1,10 +1,10 @@
 // The lives and the shield on the left-hand panel, read back from the display's pixels as
 // the game plays: lives lost and won back, the shield running out and restored.
+#include "game/LivesAndShieldPanel.h"
 #include "WorldFixture.h"
 #include "actors/Chopper.h"
 #include "actors/ExtraLifePowerup.h"
 #include "actors/ShieldPowerup.h"
-#include "game/LivesAndShieldPanel.h"
 #include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/FixedPoint.h"
@@ -28,7 +28,8 @@ bool showsPictureAt(int picture, int x, int y) {
     SDL_Surface* shown = surfaceOf(picture);
     for (int j = 0; j < shown->h; ++j)
         for (int i = 0; i < shown->w; ++i)
-            if (!isColourKey(shown, i, j) && getPixel(display(), x + i, y + j) != getPixel(shown, i, j))
+            if (!isColourKey(shown, i, j) &&
+                getPixel(display(), x + i, y + j) != getPixel(shown, i, j))
                 return false;
     return true;
 }
@@ -185,7 +186,8 @@ std::vector<Uint16> pixelsShown() {
     SDL_Surface* screen = display();
     std::vector<Uint16> pixels(kScreenWidth * kScreenHeight);
     for (int y = 0; y < kScreenHeight; ++y)
-        std::memcpy(&pixels[y * kScreenWidth], static_cast<Uint8*>(screen->pixels) + y * screen->pitch,
+        std::memcpy(&pixels[y * kScreenWidth],
+                    static_cast<Uint8*>(screen->pixels) + y * screen->pitch,
                     kScreenWidth * sizeof(Uint16));
     return pixels;
 }

@@ -120,12 +120,23 @@ TEST(ScreenDigest, OfTheGameLeavesOutTheLivesAndShieldPlateAndNothingElse) {
     };
     const int right = plate.x + plate.w - 1, bottom = plate.y + plate.h - 1;
     const Point points[] = {
-        {64, 0, true},          {255, 239, true},         {160, 120, true}, // the playfield
-        {256, 0, true},         {319, 239, true},                           // the right panel
-        {0, 0, true},           {63, 239, true},                            // the left panel
-        {plate.x - 1, plate.y, true}, {right + 1, bottom, true},            // ... beside the plate
-        {plate.x, plate.y - 1, true}, {right, bottom + 1, true},
-        {plate.x, plate.y, false}, {right, bottom, false},                  // the plate itself
+        // The playfield.
+        {64, 0, true},
+        {255, 239, true},
+        {160, 120, true},
+        // The right-hand panel.
+        {256, 0, true},
+        {319, 239, true},
+        // The left-hand panel, and right beside the plate.
+        {0, 0, true},
+        {63, 239, true},
+        {plate.x - 1, plate.y, true},
+        {right + 1, bottom, true},
+        {plate.x, plate.y - 1, true},
+        {right, bottom + 1, true},
+        // The plate itself.
+        {plate.x, plate.y, false},
+        {right, bottom, false},
     };
     for (const Point& p : points) {
         const Uint32 was = getPixel(screen, p.x, p.y);

@@ -137,11 +137,12 @@ TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
 TEST_F(GeneratedPictures, MissionColouredPartsCarryTheTint) {
     // Panel frames, rotor tips, enemy markings and banner rims change colour each mission.
     const int tinted[] = {
-        kChopperCentre, kChopperTiltLeft, kChopperTiltRight, kChopperTiltForward, kChopperTiltBack,
-        kBackground,    kRocketFrame1,    kRocketFrame6,     kRotorFrame1,        kRotorFrame4,
-        kUfoFrame1,     kUfoFrame8,       kPlane1Level,      kPlane1BankLeft,     kPlane1BankRight,
-        kPlane2Level,   kPlane2BankLeft,  kPlane2BankRight,  kMission1Banner,     kMission4Banner,
-        kGameOverBanner, kLivesAndShieldPlate};
+        kChopperCentre,   kChopperTiltLeft,    kChopperTiltRight, kChopperTiltForward,
+        kChopperTiltBack, kBackground,         kRocketFrame1,     kRocketFrame6,
+        kRotorFrame1,     kRotorFrame4,        kUfoFrame1,        kUfoFrame8,
+        kPlane1Level,     kPlane1BankLeft,     kPlane1BankRight,  kPlane2Level,
+        kPlane2BankLeft,  kPlane2BankRight,    kMission1Banner,   kMission4Banner,
+        kGameOverBanner,  kLivesAndShieldPlate};
     const Uint32 tint = rgb(172, 172, 172);
     for (int i : tinted) {
         SDL_Surface* s = bank(i);

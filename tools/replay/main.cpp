@@ -202,6 +202,8 @@ int main(int argc, char** argv) {
             for (const std::string& line : eventLines)
                 output.add(line);
         }
+        // The screen as it was before the lives and shield were drawn: their plate is read
+        // from the background picture, which is all the game shows there otherwise.
         if (options.digestEvery > 0 && frame % options.digestEvery == 0)
             output.add("frame " + std::to_string(frame) + " digest " +
                        digestText(screenDigestUnder(getDisplay(), LivesAndShieldPanel::area(),
