@@ -89,6 +89,11 @@ std::string folderFor(Keeps what);
 // the lasting storage (the page's), the copy goes there now.
 void filesSaved();
 
+// ---- What the player sees (each platform's own) ----------------------------------------------
+// Whether the left-hand panel shows the lives left and the shield's time during play. The
+// console keeps its panel as it always was, the picture alone.
+bool showsLivesAndShield();
+
 // ---- Another game, and leaving (each platform's own) ---------------------------------------
 // The words of the sign that offers another game after game over ("PRESS START"), or null
 // where a run holds exactly one game.

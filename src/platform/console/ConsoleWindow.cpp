@@ -14,4 +14,9 @@ void openWindow(SDL_Surface*) {}
 
 void toggleFullscreen(SDL_Surface*) {}
 
+// The console's panel stays the picture it always was: no lives, no shield.
+bool showsLivesAndShield() {
+    return false;
+}
+
 } // namespace platform

@@ -137,6 +137,10 @@ bool takeNewGameRequest() {
 void showScene(Scene) {}
 void announce(const std::string&) {}
 
+bool showsLivesAndShield() {
+    return true;
+}
+
 // A desktop has no menu program to hand the machine to: main returns and the run ends.
 void leaveToMenu() {}
 

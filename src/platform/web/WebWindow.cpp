@@ -20,6 +20,10 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_WM_ToggleFullScreen(screen);
 }
 
+bool showsLivesAndShield() {
+    return true;
+}
+
 // The page stays when the game ends: there is no menu to go back to.
 void leaveToMenu() {}
 
