@@ -118,6 +118,7 @@ void OptionsScreen::tryOut() {
 void OptionsScreen::captureKey(KeyAction action) {
     capture = Capture::Key;
     keyAction = action;
+    padLetGo = false;
     keyboardMenu.setNote(std::string("PRESS A KEY FOR ") + nameOf(action) + " (ESC: KEEP)");
 }
 
@@ -149,7 +150,8 @@ void OptionsScreen::takeKey(SDLKey key) {
     }
 }
 
-// The button that took the entry must be let go first; then the first one pressed is it.
+// The button that took the entry must be let go first; then the first one pressed is it. A
+// keyboard player leaves with Escape, and anyone by waiting.
 void OptionsScreen::watchPadButtons() {
     const int held = platform::padButtonHeld();
     if (!padLetGo) {
@@ -185,6 +187,11 @@ void OptionsScreen::notice(const SDL_Event& event) {
         takeKey(key);
         return;
     }
+    if (capture == Capture::PadButton && key == SDLK_ESCAPE) {
+        capture = Capture::None;
+        gamepadMenu.setNote("");
+        return;
+    }
     if (key == SDLK_ESCAPE) {
         back();
         return;
@@ -196,9 +203,23 @@ bool OptionsScreen::frame() {
     buttons.update();
     if (capture == Capture::PadButton)
         watchPadButtons();
-    else if (capture == Capture::None)
+    else if (capture == Capture::Key)
+        watchPadWhileWaitingForAKey();
+    else
         current().handle(buttons);
     return !closed;
+}
+
+// A player with only a pad who took a key's entry leaves it with any pad button.
+void OptionsScreen::watchPadWhileWaitingForAKey() {
+    const int held = platform::padButtonHeld();
+    if (!padLetGo) {
+        padLetGo = held < 0;
+    } else if (held >= 0) {
+        capture = Capture::None;
+        buttons.waitForRelease();
+        keyboardMenu.setNote("");
+    }
 }
 
 void OptionsScreen::draw(SDL_Surface* screen) const {

@@ -41,6 +41,7 @@ class OptionsScreen {
     void capturePadButton(platform::PadAction action);
     void takeKey(SDLKey key);
     void watchPadButtons();
+    void watchPadWhileWaitingForAKey();
     Menu& current();
 
     PlayerSettings& settings;
@@ -55,6 +56,6 @@ class OptionsScreen {
     Capture capture = Capture::None;
     KeyAction keyAction = KeyAction::Fire;
     platform::PadAction padAction = platform::PadAction::Fire;
-    bool padLetGo = false; // every pad button was up since the capture began
+    bool padLetGo = false; // every pad button was up since a capture began
     int captureFrames = 0;
 };
