@@ -5,6 +5,7 @@
 #include "frontend/OptionsScreen.h"
 #include "frontend/ScoreBoard.h"
 #include "frontend/TitleTurns.h"
+#include "frontend/TitleWords.h"
 #include "platform/Platform.h"
 #include "shell/Buttons.h"
 #include "shell/Pictures.h"
@@ -27,20 +28,31 @@ bool isOptionsKey(const SDL_Event& event) {
 }
 } // namespace
 
+namespace {
+// The title picture, or the table over it, with the words for the player's own controls.
+void showTitlePage(TitleTurns::Page page, const ScoreTable& table, const PlayerSettings& settings) {
+    if (page == TitleTurns::Page::Table)
+        showTitleTable(table);
+    else
+        showTitle();
+    const platform::Controls controls = platform::controlsInUse();
+    if (controls == platform::Controls::AsPictured)
+        return;
+    drawTitleWords(getDisplay(), titleWordsFor(controls, keyBindings(), platform::padBindings(),
+                                               settings.isKept()));
+    SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+}
+} // namespace
+
 bool runTitleScreen(const ScoreTable& table, PlayerSettings& settings) {
     for (;;) {
-        showTitle();
         const TitleTurns turns(!table.empty());
         TitleTurns::Page shown = TitleTurns::Page::Title;
+        showTitlePage(shown, table, settings);
         const TitleChoice choice = waitForChoice(settings.isKept(), [&](uint32_t elapsedMs) {
             const TitleTurns::Page page = turns.pageAt(elapsedMs);
-            if (page == shown)
-                return;
-            shown = page;
-            if (page == TitleTurns::Page::Table)
-                showTitleTable(table);
-            else
-                showTitle();
+            if (page != shown)
+                showTitlePage(shown = page, table, settings);
         });
         if (choice != TitleChoice::Options)
             return choice == TitleChoice::Start;

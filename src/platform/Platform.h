@@ -41,6 +41,12 @@ int padButtonHeld();
 // START and SELECT held together: the handheld's way to ask to quit.
 bool quitCombinationHeld();
 
+// ---- What the player plays with (each platform's own) --------------------------------------
+// The controls the title's hints speak of: the keyboard, a pad (joystick 0 is open), the
+// page's touch controls; or the title picture's own words, which the console keeps.
+enum class Controls { AsPictured, Keyboard, Pad, Touch };
+Controls controlsInUse();
+
 // ---- Events: the one way in (shared) --------------------------------------------------------
 enum class Phase { Title, Play };
 // The next event that is the game's, or false when the queue is empty. On the way, the

@@ -89,6 +89,9 @@ enum : int {
     kLifeIcon,
     kLifeIconSpent,
     kShieldGauge,
+    // The title's foot without its words, for the start sign and hints of the player's own
+    // controls (frontend/TitleLayout.h).
+    kTitleFoot,
     kCount
 };
 
@@ -167,6 +170,7 @@ inline constexpr File kFiles[] = {
     {kLifeIcon, "./gfx/panel/life.bmp", true},
     {kLifeIconSpent, "./gfx/panel/lifespent.bmp", true},
     {kShieldGauge, "./gfx/panel/shieldgauge.bmp", true},
+    {kTitleFoot, "./gfx/title/foot.bmp", false},
 };
 
 // The place of the first file whose name says another place, or the number of files when

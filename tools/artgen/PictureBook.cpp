@@ -73,6 +73,8 @@ Canvas drawPicture(int name) {
         return drawExtraLife();
     case kFont:
         return drawFontSheet();
+    case kTitleFoot:
+        return drawTitleFoot();
     case kLivesAndShieldPlate:
         return drawLivesAndShieldPlate();
     case kLifeIcon:

@@ -5,6 +5,7 @@
 #include "PixelFont.h"
 #include "Prng.h"
 #include "SceneryArt.h"
+#include "frontend/TitleLayout.h"
 #include "game/LivesAndShieldPanel.h"
 
 #include <algorithm>
@@ -267,7 +268,7 @@ void drawRotorBlades(Canvas& c, int cx, int cy, int radius) {
 
 } // namespace
 
-Canvas drawTitle() {
+Canvas drawTitleScene() {
     Canvas c(kScreenWidth, kScreenHeight, kSky0);
     // A dusk sky, darkest at the top, dithered between bands.
     const Rgb bands[4] = {kSky0, kSky1, kSky2, kSky3};
@@ -315,15 +316,30 @@ Canvas drawTitle() {
     c.stamp(hero, heroX, heroY, kScale);
     drawRotorBlades(c, kScreenWidth / 2, hubY, kTitleRotorRadius);
 
-    const Canvas press = drawOutlinedText("PRESS START", kFire3, kInk, 2);
-    c.stamp(press, (kScreenWidth - press.width()) / 2, 188);
+    return c;
+}
+
+Canvas drawTitle() {
+    using namespace titlelayout;
+    Canvas c = drawTitleScene();
+    const Canvas press = drawOutlinedText("PRESS START", kFire3, kInk, kStartSignScale);
+    c.stamp(press, (kScreenWidth - press.width()) / 2, kStartSignY);
     const std::string moveHint = std::string() + font::kArrowLeft + font::kArrowUp +
                                  font::kArrowDown + font::kArrowRight + " FLY    SPACE/CTRL/Z FIRE";
     const Canvas hint1 = drawOutlinedText(moveHint, kWhite, kInk, 1);
     const Canvas hint2 = drawOutlinedText("ENTER START    +/- VOLUME", kWhite, kInk, 1);
-    c.stamp(hint1, (kScreenWidth - hint1.width()) / 2, 211);
-    c.stamp(hint2, (kScreenWidth - hint2.width()) / 2, 223);
+    c.stamp(hint1, (kScreenWidth - hint1.width()) / 2, kFirstHintY);
+    c.stamp(hint2, (kScreenWidth - hint2.width()) / 2, kSecondHintY);
     return c;
+}
+
+Canvas drawTitleFoot() {
+    const Canvas scene = drawTitleScene();
+    Canvas foot(kScreenWidth, kScreenHeight - titlelayout::kFootTop);
+    for (int y = 0; y < foot.height(); ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            foot.set(x, y, scene.get(x, titlelayout::kFootTop + y));
+    return foot;
 }
 
 } // namespace art

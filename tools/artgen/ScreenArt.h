@@ -17,6 +17,9 @@ constexpr int kHighScoreTop = 70;
 
 Canvas drawBackground();
 Canvas drawTitle();
+// The title's sky below the helicopter, without its words: the game writes the start sign and
+// the hints on it for the player's own controls.
+Canvas drawTitleFoot();
 
 // The lives and the shield on the left-hand panel, at the measures the game draws them to.
 constexpr int kShieldGaugeWidth = 31; // eight cells of three, and a gap between each two

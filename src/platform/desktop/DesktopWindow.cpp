@@ -120,6 +120,11 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
 }
 
+// A pad plugged in is what the player holds: on a handheld it is all there is.
+Controls controlsInUse() {
+    return hasGamepad() ? Controls::Pad : Controls::Keyboard;
+}
+
 const char* anotherGameSign() {
     return "PRESS START";
 }

@@ -40,10 +40,22 @@ bool takeOptionsRequest() {
 // On a phone or tablet the page shows touch controls, and a tap on the game plays again.
 // The page makes that choice once, as it loads, before the game leaves its title; the frames
 // ask every time, so the page is asked only once.
-const char* anotherGameSign() {
+namespace {
+bool showsTouchControls() {
     static const bool touch =
         EM_ASM_INT({ return document.body.classList.contains('touch') ? 1 : 0; });
-    return touch ? "TAP TO PLAY" : "PRESS START";
+    return touch;
+}
+} // namespace
+
+const char* anotherGameSign() {
+    return showsTouchControls() ? "TAP TO PLAY" : "PRESS START";
+}
+
+Controls controlsInUse() {
+    if (showsTouchControls())
+        return Controls::Touch;
+    return hasGamepad() ? Controls::Pad : Controls::Keyboard;
 }
 
 namespace {
