@@ -53,7 +53,7 @@ wait_for_exit() { # pid
 
 # One variable of a running process's environment, as the process got it.
 environment_of() { # pid name
-    tr '\0' '\n' < "/proc/$1/environ" | sed -n "s/^$2=//p"
+    { tr '\0' '\n' < "/proc/$1/environ"; } 2> /dev/null | sed -n "s/^$2=//p"
 }
 
 run_port() { # tree mode: sigterm or select-start
