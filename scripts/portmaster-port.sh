@@ -58,7 +58,7 @@ for arch in arm64 armhf; do
   qemu_cpu_of_arch[$device_arch]=$(qemu_cpu_of "$arch")
   triplet=$(triplet_of "$arch")
 
-  step "the $device_arch build, its libraries and the launch test's pad probe"
+  step "the $device_arch build, its libraries and the tests' pad and screen probes"
   "$triplet-strip" -o "$game/rotorstorm.$device_arch" "$BASELINE_BUILD/rotorstorm"
   mkdir -p "$game/libs.$device_arch"
   for library in libSDL-1.2.so.0 libSDL_mixer-1.2.so.0; do
@@ -77,7 +77,9 @@ for arch in arm64 armhf; do
   in_baseline "cd /build/$arch && $triplet-gcc --sysroot=/sysroot/$arch -O2 -Wall -Werror -shared -fPIC \
       -o pad-probe.so /src/tests/portmaster/PadProbe.c -ldl &&
     $triplet-gcc --sysroot=/sysroot/$arch -O2 -Wall -Werror -DPAD_PROBE_PRINT_GUID \
-      -o pad-guid /src/tests/portmaster/PadProbe.c -ldl"
+      -o pad-guid /src/tests/portmaster/PadProbe.c -ldl &&
+    $triplet-gcc --sysroot=/sysroot/$arch -O2 -Wall -Werror -shared -fPIC -I/sysroot/$arch/usr/include/SDL \
+      -o screen-probe.so /src/tests/portmaster/ScreenProbe.c -lSDL -ldl"
 done
 cp "$ROOT/LICENSE" "$game/licenses/LICENSE.rotorstorm.txt"
 cp "$BASELINE_STAGE/licenses/sdl12-compat.txt" "$game/licenses/LICENSE.sdl12-compat.txt"

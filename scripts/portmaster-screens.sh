@@ -7,10 +7,11 @@
 # Run after scripts/portmaster-port.sh. For each size, the port's zip is unpacked into a
 # stand-in PortMaster tree and its launch script starts the aarch64 build under qemu, with
 # the port's own libraries on the device's SDL 2, in an X server of that size (Xvfb) with a
-# window manager (openbox), as a handheld's screen. tests/portmaster/screen-shot.py waits for
-# the title, saves a screenshot in build-portmaster/screens/ and measures it: whole multiples
-# where twice the game's size fits, the largest size that keeps the shape where it does not,
-# centred, nothing cropped, sharp pixels.
+# window manager (openbox), as a handheld's screen. A probe in the game (ScreenProbe.c) keeps
+# the last frame it showed; tests/portmaster/screen-shot.py waits for the display to show it,
+# saves a screenshot in build-portmaster/screens/ and measures it against that frame: whole
+# multiples where twice the game's size fits, the largest size that keeps the shape where it
+# does not, centred, nothing cropped.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 . "$ROOT/tests/portmaster/stand-in-portmaster.sh"
@@ -19,7 +20,8 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(480x320 640x480 720x720 854x480 1280x720)
 out=$ROOT/build-portmaster
 device=$ROOT/build-chroot/bullseye/device/arm64
-[ -f "$out/rotorstorm.zip" ] && [ -d "$device" ] ||
+probe=$ROOT/build-chroot/bullseye/build/arm64/screen-probe.so
+[ -f "$out/rotorstorm.zip" ] && [ -d "$device" ] && [ -f "$probe" ] ||
   { echo "no port or device system yet: run scripts/portmaster-port.sh first" >&2; exit 2; }
 install_missing_packages xvfb openbox x11-utils unzip python3-pil
 qemu_cpu=$(sed -n 's/^set(ROTORSTORM_ARM_QEMU_CPU \(.*\))$/\1/p' "$ROOT/cmake/toolchains/aarch64-linux-gnu.cmake")
@@ -58,10 +60,11 @@ for size in "${sizes[@]}"; do
   setsid env -i HOME="$tree" PATH=/usr/bin:/bin XDG_DATA_HOME="$tree/share" DISPLAY="$display" \
     SDL_AUDIODRIVER=dummy SDL_JOYSTICK_DISABLE_UDEV="$([ -d /run/udev ] && echo 0 || echo 1)" \
     QEMU_LD_PREFIX="$device" QEMU_CPU="$qemu_cpu" \
+    QEMU_SET_ENV="LD_PRELOAD=$probe,SCREEN_PROBE_FILE=$tree/frame.bmp" \
     bash "$tree/roms/ports/Rotorstorm.sh" > "$tree/out.txt" 2>&1 &
   port=$!
-  if ! /usr/bin/python3 "$ROOT/tests/portmaster/screen-shot.py" "$display" \
-    "$tree/roms/ports/rotorstorm/gfx/title/title.bmp" "$out/screens/$size.png"; then
+  if ! /usr/bin/python3 "$ROOT/tests/portmaster/screen-shot.py" "$display" "$tree/frame.bmp" \
+    "$out/screens/$size.png"; then
     failed=1
     echo "--- what the launch script printed:"
     cat "$tree/out.txt"

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Takes a screenshot of an X display once the game's title fills it, and measures how the
+"""Takes a screenshot of an X display once it shows the game's frame, and measures how the
 picture sits on the screen.
 
-    screen-shot.py DISPLAY TITLE_PICTURE OUT.png [SECONDS]
+    screen-shot.py DISPLAY FRAME OUT.png [SECONDS]
 
-Waits up to SECONDS (default 300) for the title to show and hold still, saves the screenshot,
-and prints one line of what it measured. The game's screen is 320x240: on a screen where
-twice that fits, the picture must be the largest whole multiple that fits; on a smaller one,
-as large as its shape allows. Either way it keeps its shape, is centred, shows every game
-pixel of the title as drawn (nothing cropped) and no blended colour (sharp pixels). Exits 1
-if any of that does not hold.
+FRAME is the BMP file in which the game keeps the last frame it showed (ScreenProbe.c). Waits
+up to SECONDS (default 300) for the display to show that frame, saves the screenshot, and
+prints one line of what it measured. The game's screen is 320x240: on a screen where twice
+that fits, the picture must be the largest whole multiple that fits; on a smaller one, as
+large as its shape allows. Either way it keeps its shape, is centred, and shows every game
+pixel of the frame as drawn (nothing cropped). Exits 1 if any of that does not hold.
+
+(Under Xvfb, with no graphics driver, SDL 2 draws with its software renderer, which scales by
+whole pixels whatever scale method is asked for: these screenshots cannot show a blur.)
 """
 import sys
 import time
@@ -17,10 +20,10 @@ import time
 from PIL import Image, ImageGrab
 
 GAME_WIDTH, GAME_HEIGHT = 320, 240
+GAME_PIXELS = GAME_WIDTH * GAME_HEIGHT
 # Every game pixel's colour, sampled where its centre lands on the screen: on a screen that
 # takes a fraction of the picture's size, its edge may fall inside a screen pixel, so the
 # samples are tried at shifts of up to half a screen pixel and the best counts.
-LEAST_MATCHING = 0.995
 SHIFTS = (-0.5, -0.25, 0, 0.25, 0.5)
 
 
@@ -30,10 +33,10 @@ def colour(pixel):
     return red >> 3, green >> 2, blue >> 3
 
 
-def game_pixels_matching(shot, box, title):
+def game_pixels_matching(shot, box, frame):
     left, top, right, bottom = box
     across, along = (right - left) / GAME_WIDTH, (bottom - top) / GAME_HEIGHT
-    shown, drawn = shot.load(), title.load()
+    shown, drawn = shot.load(), frame.load()
     drawn_colours = [[colour(drawn[x, y]) for x in range(GAME_WIDTH)] for y in range(GAME_HEIGHT)]
 
     def matching(shift_across, shift_along):
@@ -45,40 +48,46 @@ def game_pixels_matching(shot, box, title):
             for x in range(GAME_WIDTH):
                 column = on_screen(left + (x + 0.5) * across + shift_across, left, right)
                 count += colour(shown[column, row]) == drawn_colours[y][x]
-        return count / (GAME_WIDTH * GAME_HEIGHT)
+        return count
 
     return max(matching(shift_across, shift_along) for shift_across in SHIFTS for shift_along in SHIFTS)
 
 
-def blended_colours(shot, box, title):
-    """Screen pixels inside the picture whose colour the title does not have."""
-    palette = {colour(pixel) for pixel in title.getdata()}
-    return sum(1 for pixel in shot.crop(box).getdata() if colour(pixel) not in palette)
+def read_frame(path):
+    try:
+        with Image.open(path) as opened:
+            return opened.convert("RGB")
+    except OSError:
+        return None
 
 
-def wait_for_title(display, title, seconds):
+def wait_for_frame(display, frame_path, seconds):
+    """The screenshot and the frame the game showed while it was taken."""
     deadline = time.monotonic() + seconds
-    previous = None
+    shot = frame = None
     while time.monotonic() < deadline:
+        before = read_frame(frame_path)
         shot = ImageGrab.grab(xdisplay=display).convert("RGB")
+        frame = read_frame(frame_path)
         box = shot.getbbox()
-        still = previous is not None and shot.tobytes() == previous.tobytes()
-        if box and still and game_pixels_matching(shot, box, title) >= LEAST_MATCHING:
-            return shot
-        previous = shot
+        same_frame = before is not None and frame is not None and before.tobytes() == frame.tobytes()
+        if box and same_frame and game_pixels_matching(shot, box, frame) == GAME_PIXELS:
+            break
         time.sleep(1)
-    return previous
+    return shot, frame
 
 
 def main():
-    display, title_path, out = sys.argv[1:4]
+    display, frame_path, out = sys.argv[1:4]
     seconds = float(sys.argv[4]) if len(sys.argv) > 4 else 300
-    with Image.open(title_path) as opened:
-        title = opened.convert("RGB")
-    # The picture's edges are found where the black bars end: the title must reach every edge.
-    assert title.getbbox() == (0, 0, GAME_WIDTH, GAME_HEIGHT), "the title picture has black edges"
-
-    shot = wait_for_title(display, title, seconds)
+    shot, frame = wait_for_frame(display, frame_path, seconds)
+    if frame is None:
+        print(f"FAIL the game kept no frame in {frame_path}")
+        return 1
+    # The picture's edges are found where the black bars end: the frame must reach every edge.
+    if frame.getbbox() != (0, 0, GAME_WIDTH, GAME_HEIGHT):
+        print("FAIL the game's frame is black at an edge, so its edges on the screen cannot be found")
+        return 1
     shot.save(out)
     width, height = shot.size
     box = shot.getbbox() or (0, 0, 0, 0)
@@ -95,17 +104,15 @@ def main():
     shape_ok = abs(shown_width * GAME_HEIGHT - shown_height * GAME_WIDTH) <= GAME_WIDTH
     # Within a screen pixel of the middle: bars on both sides differ by 2 at most.
     centred = abs(left - (width - right)) <= 2 and abs(top - (height - bottom)) <= 2
-    matching = game_pixels_matching(shot, box, title) if shown_width and shown_height else 0
-    blended = blended_colours(shot, box, title) if shown_width and shown_height else -1
+    matching = game_pixels_matching(shot, box, frame) if shown_width and shown_height else 0
 
     print(f"{width}x{height}: picture {shown_width}x{shown_height} at ({left},{top}), {scale}; "
           f"bars {left}+{width - right} across, {top}+{height - bottom} along; "
-          f"{matching:.1%} of the title's pixels as drawn; {blended} blended screen pixels")
+          f"{matching} of the frame's {GAME_PIXELS} game pixels as drawn")
     failures = [what for what, ok in (
         ("not the largest whole multiple that fits" if times >= 2 else "does not fill the screen", size_ok),
         ("shape not kept", shape_ok), ("not centred", centred),
-        ("the title is not all there as drawn (cropped?)", matching >= LEAST_MATCHING),
-        ("blended colours: not sharp pixels", blended == 0)) if not ok]
+        ("the frame is not all there as drawn (cropped?)", matching == GAME_PIXELS)) if not ok]
     for failure in failures:
         print(f"FAIL {width}x{height}: {failure}")
     return 1 if failures else 0
