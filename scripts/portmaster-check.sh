@@ -12,8 +12,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 checker=${1:-$ROOT/../shared/portmaster-check}
 out=$ROOT/build-portmaster
 [ -f "$out/rotorstorm.zip" ] || { echo "no $out/rotorstorm.zip: run scripts/portmaster-port.sh first" >&2; exit 2; }
-# pmcheck reads the ELF files with binutils.
-install_missing_packages python3 binutils
+# pmcheck reads the ELF files with binutils, and has shellcheck read the launch script.
+install_missing_packages python3 binutils shellcheck
 
 step "PortMaster's install check and pmcheck on $out/rotorstorm.zip"
 # The checker's folder may be read-only.

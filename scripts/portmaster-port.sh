@@ -68,8 +68,10 @@ for arch in arm64 armhf; do
   # The pictures and sounds are drawn by the generator each build runs: both builds must
   # draw the same ones, since the port holds one set.
   if [ -d "$game/gfx" ]; then
-    diff -r "$game/gfx" "$BASELINE_BUILD/gfx" && diff -r "$game/sfx" "$BASELINE_BUILD/sfx" ||
-      { echo "the $device_arch build drew other pictures or sounds than the first build" >&2; exit 1; }
+    if ! diff -r "$game/gfx" "$BASELINE_BUILD/gfx" || ! diff -r "$game/sfx" "$BASELINE_BUILD/sfx"; then
+      echo "the $device_arch build drew other pictures or sounds than the first build" >&2
+      exit 1
+    fi
     echo "the same pictures and sounds as the first build"
   else
     cp -r "$BASELINE_BUILD/gfx" "$BASELINE_BUILD/sfx" "$game/"

@@ -21,8 +21,10 @@ sizes=("$@")
 out=$ROOT/build-portmaster
 device=$ROOT/build-chroot/bullseye/device/arm64
 probe=$ROOT/build-chroot/bullseye/build/arm64/screen-probe.so
-[ -f "$out/rotorstorm.zip" ] && [ -d "$device" ] && [ -f "$probe" ] ||
-  { echo "no port or device system yet: run scripts/portmaster-port.sh first" >&2; exit 2; }
+if [ ! -f "$out/rotorstorm.zip" ] || [ ! -d "$device" ] || [ ! -f "$probe" ]; then
+  echo "no port or device system yet: run scripts/portmaster-port.sh first" >&2
+  exit 2
+fi
 install_missing_packages xvfb openbox x11-utils unzip python3-pil
 qemu_cpu=$(sed -n 's/^set(ROTORSTORM_ARM_QEMU_CPU \(.*\))$/\1/p' "$ROOT/cmake/toolchains/aarch64-linux-gnu.cmake")
 
