@@ -563,10 +563,13 @@ def check_hidden_page(browser):
 
 
 def on_whole_pixels(browser):
-    """The game's box in screen pixels: whole numbers on every side."""
-    box = browser.run('const r = document.getElementById("canvas").getBoundingClientRect();'
-                      'return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);')
-    return all(abs(v - round(v)) < 0.02 for v in box), box
+    """The game's box in screen pixels: whole numbers on every side, or past one by no more
+    than the 1/64 of a CSS pixel that layout keeps lengths in (the page rounds up to that)."""
+    box, ratio = browser.run('const r = document.getElementById("canvas").getBoundingClientRect();'
+                             'return [[r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio),'
+                             ' devicePixelRatio];')
+    sliver = max(0.02, ratio / 64)
+    return all(-0.02 < v - round(v) <= sliver for v in box), box
 
 
 def check_touch_fullscreen(browser, point):
@@ -606,19 +609,12 @@ def check_touch(browser, server, chopper, bullet, orientation, size, title):
     screen = Screen(browser)
     ratio = size[2]
     save(screen, '%s-touch-%s-%s.png' % (engine_name.lower(), orientation, ratio))
-    name = ('a phone held %s (%s screen pixels to a CSS pixel): the game on whole screen pixels, '
-            'every column as wide as the others' % (orientation, ratio))
-    # Browsers lay pages out in 1/64 of a CSS pixel: a game whose width in CSS pixels is not
-    # a whole number of those cannot be a whole number of screen pixels wide.
-    width_in_64ths = layout[3] * SCREEN_W / ratio * 64
-    if abs(width_in_64ths - round(width_in_64ths)) > 1e-6:
-        skip(name, 'scaled %s, the game is %.4f CSS pixels wide, which layout rounds; it needs a '
-             'canvas at the screen\'s own resolution' % (layout[3], layout[3] * SCREEN_W / ratio))
-    else:
-        whole, box = on_whole_pixels(browser)
-        match = screen.sharp_match(title)
-        check(name, whole and match >= 0.999,
-              'the game at %s; %.3f%% of its pixels exact' % (box, 100 * match))
+    whole, box = on_whole_pixels(browser)
+    match = screen.sharp_match(title)
+    check('a phone held %s (%s screen pixels to a CSS pixel): the game on whole screen pixels, '
+          'every column as wide as the others' % (orientation, ratio), whole and match >= 0.999,
+          'the game at %s, %s CSS pixels wide; %.3f%% of its pixels exact' % (
+              box, round(box[2] / ratio, 3), 100 * match))
     problems = browser.problems()
     check('no errors or warnings on the console on a phone held %s' % orientation, not problems,
           '; '.join(problems)[:300])

@@ -120,6 +120,9 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
 }
 
+// The desktop's window manager keeps the window answering while the game loads.
+void loadingStep() {}
+
 const char* anotherGameSign() {
     return "PRESS START";
 }
