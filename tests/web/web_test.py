@@ -43,6 +43,12 @@ MIN_STEADY_REFRESHES = 0.99    # refreshes that show exactly one new frame, in C
 CATCH_UP_MS = 5 * 17           # the frame pacer's (src/platform/FramePacer.cpp)
 MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under 2048 refreshes)
 
+# Fire held from the title on: the first game ends at this frame with this score, and its
+# game-over banner is gone, and the initials asked for, by the next.
+FIRE_HELD_GAME_OVER, FIRE_HELD_SCORE, FIRE_HELD_BANNER_GONE = 2706, 1300, 3100
+# The panel's HI-SCORE (src/game/Score.h): its digits right-aligned, the last one ending here.
+HIGH_SCORE_RIGHT, HIGH_SCORE_TOP = 318, 70
+
 # The screens the page must fit without scrolling, with the scale each should get (the
 # browser's bars taken off: 1366 x 657 is a laptop's screen, for instance).
 DESKTOPS = [((1280, 800), 2), ((1366, 657), 2), ((1920, 969), 3)]
@@ -822,11 +828,74 @@ def comes_to_hold(browser, path, entry, timeout=10):
                     ' catch (e) { return false; }' % (json.dumps(path), json.dumps(entry)), timeout)
 
 
+def digit_pictures():
+    """The panel's digits as the game shows them: each picture's pixels, its see-through
+    ones as the panel's red behind them."""
+    red = on_screen((255, 0, 0))
+    return {digit: [[red if c == (255, 0, 255) else on_screen(c) for c in row]
+                    for row in read_bmp(os.path.join(BUILD, 'gfx', 'digits', '%d.bmp' % digit))]
+            for digit in range(10)}
+
+
+def panel_high_score(screen, digits):
+    """The panel's HI-SCORE as a player reads it: cell by cell from the right, the digit
+    picture each cell shows; None where the first shows none."""
+    def likeness(rows, left):
+        same = sum(all(abs(a - b) <= 2 for a, b in zip(screen.at(left + x, HIGH_SCORE_TOP + y), colour))
+                   for y, row in enumerate(rows) for x, colour in enumerate(row))
+        return same / (len(rows) * len(rows[0]))
+    shown = ''
+    right = HIGH_SCORE_RIGHT
+    while right > HIGH_SCORE_RIGHT - 8 * len(digits[0][0]):
+        left = right - len(digits[0][0])
+        score, digit = max((likeness(rows, left), digit) for digit, rows in digits.items())
+        if score < 0.99:
+            break
+        shown = str(digit) + shown
+        right = left
+    return int(shown) if shown else None
+
+
+def play_a_scoring_game(browser):
+    """Fire held from the title to the end of the first game, then START once the initials
+    are asked for: what was said of the score, and whether the table went to the storage."""
+    start = browser.run('return rotorstorm.frames')
+    pushes = browser.run('return Module.saves.pushes')
+    # Space leaves the title, and stays held: every frame of the game sees fire held.
+    browser.keys([('down', 'Space')])
+    wait_for(browser, 'return rotorstorm.frames >= %d' % (start + FIRE_HELD_GAME_OVER + 10), 150, 0.5)
+    browser.keys([('up', 'Space')])
+    wait_for(browser, 'return rotorstorm.frames >= %d' % (start + FIRE_HELD_BANNER_GONE + 10), 30, 0.1)
+    browser.keys([('down', 'Enter'), ('up', 'Enter')])
+    said = wait_for(browser, 'return rotorstorm.announced.find((words) => words.includes("%d"))'
+                    % FIRE_HELD_SCORE, 5)
+    stored = wait_for(browser, 'return Module.saves.pushes > %d' % pushes, 10)
+    return said, stored
+
+
+def check_score_kept(browser, server):
+    """A game's score lasts: after a reload it is in the table's file and is the HI-SCORE
+    the panel shows as the next game starts."""
+    said, stored = play_a_scoring_game(browser)
+    open_with_saves(browser, server)
+    table = browser.run(READ_SAVED, '/saves/scores.txt') or ''
+    kept = [line for line in table.splitlines() if line.split()[:2] == [str(FIRE_HELD_SCORE), 'AAA']]
+    browser.keys([('down', 'Enter'), ('up', 'Enter')])
+    frames_pass(browser, 10)
+    shown = panel_high_score(Screen(browser), digit_pictures())
+    check('a score accepted with START after game over lasts a reload: it is in the table\'s file, '
+          'and the next game\'s HI-SCORE', said and stored and kept and shown == FIRE_HELD_SCORE,
+          'said: %r; stored: %s; the file holds %r; HI-SCORE shows %s' % (
+              said, bool(stored), kept or table, shown))
+
+
 def check_storage(browser, server):
-    """What the game saves under /saves lasts: after a reload, and with the page in two tabs."""
+    """What the game saves under /saves lasts: a score, and any file, after a reload, and
+    with the page in two tabs."""
     browser.set_viewport(1366, 657)
     ready = open_with_saves(browser, server)
     browser.problems()  # what the checks before left on the console is theirs
+    check_score_kept(browser, server)
     token = 'kept-%d' % int(time.time())
     pushed = ready and save_and_push(browser, '/saves/reload-check.txt', token)
     open_with_saves(browser, server)
