@@ -336,14 +336,15 @@ def measure_play(browser, seconds):
     page records them), and how the sound kept up meanwhile."""
     browser.run(
         'const a = Module.websdlAudio; if (a) { a.longestFeedGapMs = 0; a.lastFeed = 0; }'
-        'window.measured = {start: performance.now(), sound: a && [a.quanta, a.starved]}; return null;')
+        'window.measured = {start: performance.now(), sound: a && [a.quanta, a.starved, a.heldUp]}; return null;')
     time.sleep(seconds)
     return browser.run(
         'const a = Module.websdlAudio; const m = window.measured;'
         'const shown = rotorstorm.shown.filter(([t]) => t >= m.start);'
         'const result = {counts: shown.map(s => s[1]), times: shown.map(s => s[0]), sound: null};'
         'if (a && a.context && m.sound) result.sound = {quanta: a.quanta - m.sound[0],'
-        ' starved: a.starved - m.sound[1], bufferMs: a.bufferMs, longestFeedGapMs: a.longestFeedGapMs};'
+        ' starved: a.starved - m.sound[1], heldUp: a.heldUp - m.sound[2], bufferMs: a.bufferMs,'
+        ' longestFeedGapMs: a.longestFeedGapMs};'
         'return result;')
 
 
@@ -495,8 +496,10 @@ def check_page_and_play(browser, server, chopper, bullet, title):
         play = measure_play(browser, MEASURE_SECONDS)
     sound = play['sound']
     if sound:
-        figure('sound', '%d render quanta, %d short, longest wait for the mixer %.0f ms, buffer %.0f ms' % (
-            sound['quanta'], sound['starved'], sound['longestFeedGapMs'], sound['bufferMs']))
+        figure('sound', '%d render quanta, %d short, longest wait for the mixer %.0f ms, buffer %.0f ms, '
+               'the sound\'s thread held up longer than that %d times' % (
+                   sound['quanta'], sound['starved'], sound['longestFeedGapMs'], sound['bufferMs'],
+                   sound['heldUp']))
     # WebKitGTK on a virtual display keeps the page's thread from running for half a second
     # and more on a busy machine: its sound is measured and reported, but not held to this.
     if browser.name != 'WebKitGTK':
@@ -734,7 +737,11 @@ def veil_says(browser, title, timeout=20):
 
 
 def forget_offline_copy(browser):
-    """The next load comes from the server again, not from what the service worker kept."""
+    """The next load comes from the server again, not from what the service worker kept. A
+    game that has started keeps the page for offline play a moment later, once the browser is
+    idle: that is waited for, or it would be kept after being forgotten."""
+    if browser.run('return window.rotorstorm && rotorstorm.firstFrameMs !== null'):
+        wait_for(browser, 'return rotorstorm.offline', 20)
     browser.run('window.forgotten = false;'
                 'const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistrations() : Promise.resolve([]);'
                 'workers.then((all) => Promise.all(all.map((r) => r.unregister()))).then(() => { window.forgotten = true; });'
@@ -1007,6 +1014,18 @@ def check_site():
     check('the app manifest names its icons at their sizes, and they are compressed PNGs',
           manifest.get('start_url') and icons and all(ok and size < raw / 20 for _, ok, size, raw in icons),
           ', '.join('%s %d bytes' % (src, size) for src, _, size, _ in icons))
+    # An install sheet shows a screenshot only at the size the manifest gives: a wide one on
+    # a desktop, a narrow one (taller than wide) on a phone.
+    shots = []
+    for shot in manifest.get('screenshots', []):
+        width, height = Image.open(os.path.join(site, shot['src'])).size
+        shots.append((shot['src'], shot.get('form_factor'), shot['sizes'] == '%dx%d' % (width, height),
+                      'wide' if width > height else 'narrow'))
+    check('the app manifest\'s screenshots are at their stated sizes, a wide one and a narrow one',
+          all(stated and form == shape for _, form, stated, shape in shots) and
+          sorted(form for _, form, _, _ in shots) == ['narrow', 'wide'],
+          ', '.join('%s: %s, %s, %s' % (src, form, 'as stated' if stated else 'NOT as stated', shape)
+                    for src, form, stated, shape in shots))
     server.shutdown()
     server.server_close()
 

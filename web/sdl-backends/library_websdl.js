@@ -395,17 +395,23 @@ var LibraryWebSDL = {
     bufferMs: 300,
 
     // The worklet: plays the queued blocks, and says when one is done so the page mixes the
-    // next. Counts the render quanta it had too little for (gaps the player would hear).
+    // next. Counts the render quanta it had too little for (gaps the player would hear), and
+    // the times the sound's own thread was held up for longer than the page mixes ahead (on a
+    // busy machine), after which it runs the quanta it owes back to back: a gap then is the
+    // machine's, however far ahead the page had mixed.
     processorSource: function () {
       class RotorstormOutput extends AudioWorkletProcessor {
         constructor(options) {
           super();
           this.channels = options.processorOptions.channels;
+          this.aheadMs = options.processorOptions.aheadMs;
           this.queue = [];
           this.offset = 0;
           this.started = false;
           this.quanta = 0;
           this.starved = 0;
+          this.heldUp = 0;
+          this.lastCall = 0;
           this.port.onmessage = (event) => {
             this.queue.push(event.data);
             this.started = true;
@@ -432,8 +438,14 @@ var LibraryWebSDL = {
           if (this.started) {
             ++this.quanta;
             if (filled < frames) ++this.starved;
+            const now = Date.now();
+            if (this.lastCall && now - this.lastCall > this.aheadMs) ++this.heldUp;
+            this.lastCall = now;
           }
-          if (played) this.port.postMessage({ played: played, quanta: this.quanta, starved: this.starved });
+          if (played) {
+            this.port.postMessage({ played: played, quanta: this.quanta, starved: this.starved,
+                                    heldUp: this.heldUp });
+          }
           return true;
         }
       }
@@ -459,7 +471,7 @@ var LibraryWebSDL = {
       var rate = freq >= 8000 && freq <= 96000 ? freq : 44100;
       WebSDLSound.audio = { rate: rate, channels: 0, samples: 0, context: null, node: null,
                             gain: null, muted: false, state: 'off', blocks: 0, played: 0, quanta: 0,
-                            starved: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0,
+                            starved: 0, heldUp: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0,
                             feed: null };
       Module['websdlAudio'] = WebSDLSound.audio;
       Module['websdlSound'] = WebSDLSound;
@@ -544,10 +556,11 @@ var LibraryWebSDL = {
       if (WebSDLSound.audio !== audio) return; // closed meanwhile
       audio.node = new AudioWorkletNode(context, 'rotorstorm-output', {
         numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [audio.channels],
-        processorOptions: { channels: audio.channels } });
+        processorOptions: { channels: audio.channels, aheadMs: audio.bufferMs } });
       audio.node.port.onmessage = function (event) {
         audio.quanta = event.data.quanta;
         audio.starved = event.data.starved;
+        audio.heldUp = event.data.heldUp;
         audio.played += event.data.played;
         feed();
       };
