@@ -208,12 +208,28 @@
     afterFirstPaint(() => downloads.forEach(download));
   }
 
-  // The game's files are asked for once the page has been drawn: on a fast link their
-  // arrival (compiling, counting for the meter) would otherwise hold the first paint back.
-  // A page opened behind others is not drawn until it is shown, so it asks at once.
+  // The game's files are asked for once the page is on the screen: on a fast link their
+  // arrival (compiling, counting for the meter) would otherwise hold the first paint back,
+  // and on a slow one they would share the link with it. The browser says when it showed
+  // the page's first text; one that cannot say, or does not within a second of drawing it,
+  // goes by the drawing. A page opened behind others is not drawn until it is shown, so it
+  // asks at once.
   function afterFirstPaint(then) {
-    if (document.hidden) then();
-    else requestAnimationFrame(() => setTimeout(then, 0));
+    let asked = false;
+    const ask = () => {
+      if (!asked) then();
+      asked = true;
+    };
+    if (document.hidden) return ask();
+    const told = (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || []).includes('paint');
+    if (told) {
+      new PerformanceObserver((list, observer) => {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        observer.disconnect();
+        ask();
+      }).observe({ type: 'paint', buffered: true });
+    }
+    requestAnimationFrame(() => setTimeout(ask, told ? 1000 : 0));
   }
 
   // ---- Size: whole multiples of the game's pixels -----------------------------------------
