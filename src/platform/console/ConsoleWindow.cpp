@@ -14,7 +14,7 @@ void openWindow(SDL_Surface*) {}
 
 void toggleFullscreen(SDL_Surface*) {}
 
-// The console does nothing else while the game loads.
+// The console runs nothing else while the game loads.
 void loadingStep() {}
 
 } // namespace platform

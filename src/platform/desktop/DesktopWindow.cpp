@@ -120,7 +120,7 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
 }
 
-// The desktop's window manager keeps the window answering while the game loads.
+// Loading takes a few milliseconds on a desktop, and nothing else waits for a turn.
 void loadingStep() {}
 
 const char* anotherGameSign() {
