@@ -38,11 +38,14 @@ std::string contentsOf(const fs::path& file) {
     return bytes.str();
 }
 
+// In a sanitized build SDL's known leak is suppressed without a word: a run's stderr is
+// checked line by line.
 Environment playing(const std::string& dataHome, const std::string& script) {
     return {{"SDL_VIDEODRIVER", "dummy"},
             {"SDL_AUDIODRIVER", "dummy"},
             {"ASAN_OPTIONS", "verify_asan_link_order=0"},
-            {"LSAN_OPTIONS", std::string("suppressions=") + SDL_LEAK_SUPPRESSIONS},
+            {"LSAN_OPTIONS",
+             std::string("suppressions=") + SDL_LEAK_SUPPRESSIONS + ":print_suppressions=0"},
             {"XDG_DATA_HOME", dataHome},
             {"LD_PRELOAD", SCRIPTED_PLAYER},
             {"ROTORSTORM_PLAYER", script}};

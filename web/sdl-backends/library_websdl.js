@@ -396,9 +396,8 @@ var LibraryWebSDL = {
 
     // The worklet: plays the queued blocks, and says when one is done so the page mixes the
     // next. Counts the render quanta it had too little for (gaps the player would hear), and
-    // the times the sound's own thread was held up for longer than the page mixes ahead (on a
-    // busy machine), after which it runs the quanta it owes back to back: a gap then is the
-    // machine's, however far ahead the page had mixed.
+    // the times the sound's own thread was kept waiting longer than the page mixes ahead (a
+    // busy machine's doing, not the page's), so that a gap can be told apart from those.
     processorSource: function () {
       class RotorstormOutput extends AudioWorkletProcessor {
         constructor(options) {

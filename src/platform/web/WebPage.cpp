@@ -8,9 +8,9 @@
 namespace {
 bool newGameAsked = false;
 
-// The longest the start-up keeps the page in one go: a phone's browser counts a turn of
-// more than 50 ms as one that froze the page, and a phone runs several times slower than
-// the machine the game is built on.
+// The longest the start-up keeps the page in one go. Browsers count a task of more than
+// 50 ms as one that kept the page from answering, and a phone runs the game several times
+// slower than a desktop does.
 constexpr double kLoadingTurnMs = 8;
 double loadingTurnStarted = 0;
 
