@@ -1,5 +1,7 @@
 #include "frontend/HighScores.h"
 
+#include "platform/Platform.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -93,5 +95,6 @@ bool HighScores::save() {
     }
     shown = merged;
     unsaved.clear();
+    platform::filesSaved(); // where the folder is a copy (the page's), it is kept now
     return true;
 }

@@ -22,6 +22,10 @@ bool prepareWindow();
 // Once the screen exists: full screen if the player asked for it at start.
 void openWindow(SDL_Surface* screen);
 void toggleFullscreen(SDL_Surface* screen);
+// Between one file loaded at start-up and the next: a moment for the page, so that loading
+// dozens of pictures never keeps it from drawing or answering; nothing where the game has
+// the machine to itself.
+void loadingStep();
 
 // ---- The gamepad (shared) -------------------------------------------------------------------
 // Joystick 0, or null: its layout is decided here, once, when it opens.

@@ -19,4 +19,7 @@ bool showsLivesAndShield() {
     return false;
 }
 
+// The console runs nothing else while the game loads.
+void loadingStep() {}
+
 } // namespace platform
