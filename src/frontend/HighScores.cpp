@@ -1,6 +1,5 @@
 #include "frontend/HighScores.h"
 
-#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +94,5 @@ bool HighScores::save() {
     }
     shown = merged;
     unsaved.clear();
-    platform::filesSaved(); // where the folder is a copy (the page's), it is kept now
     return true;
 }
