@@ -75,7 +75,7 @@ constexpr PadLayoutName kPadLayouts[] = {{PadLayout::StandardController, "contro
 std::string keysText(const std::vector<SDLKey>& keys) {
     std::string text;
     for (SDLKey key : keys)
-        text += (text.empty() ? "" : ", ") + lowered(SDL_GetKeyName(key));
+        text += (text.empty() ? "" : ", ") + fileKeyName(key);
     return text;
 }
 

@@ -40,6 +40,8 @@ class KeyBindings {
 // The action's name on the screen and in the settings file: "UP", "FIRE", "PAUSE".
 const char* nameOf(KeyAction action);
 // A key's name as the screens show it ("SPACE", "LEFT CTRL"), and the key a name stands for
-// (SDL's own names, any case), SDLK_UNKNOWN for none.
+// (in any case), SDLK_UNKNOWN for none. Keys without a name of their own are "KEY 312".
 std::string keyName(SDLKey key);
 SDLKey keyNamed(const std::string& name);
+// The name as the settings file writes it: "space", "left ctrl".
+std::string fileKeyName(SDLKey key);

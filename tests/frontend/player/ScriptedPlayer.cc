@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,7 @@ const std::vector<Step>& script() {
     return steps;
 }
 
+pthread_t gameThread;    // the thread that reads the events: the game's
 int frame = 0;           // frames of play shown so far
 bool titleLeft = false;  // the Return that leaves the title has been given
 Uint32 clockMs = 0;      // the game's time: each of its rests passes at once
@@ -121,11 +123,15 @@ Uint32 SDL_GetTicks() {
     return clockMs;
 }
 
-// Each frame ends with the game's rest: the frame is on the screen, and the next begins.
+// Each frame ends with the game's rest: the frame is on the screen, and the next begins. The
+// classic SDL's own threads (its sound's) rest too, for real, and count for nothing.
 void SDL_Delay(Uint32 ms) {
-    clockMs += ms;
-    if (!titleLeft)
+    if (!titleLeft || !pthread_equal(pthread_self(), gameThread)) {
+        static auto rest = real<void (*)(Uint32)>("SDL_Delay");
+        rest(ms);
         return;
+    }
+    clockMs += ms;
     static auto mixVolume = real<int (*)(int, int)>("Mix_Volume");
     for (const Step& step : script()) {
         if (step.first != frame)
@@ -152,6 +158,7 @@ int SDL_PollEvent(SDL_Event* event) {
     static auto poll = real<int (*)(SDL_Event*)>("SDL_PollEvent");
     if (!titleLeft && event) {
         titleLeft = true;
+        gameThread = pthread_self();
         *event = SDL_Event{};
         event->type = SDL_KEYDOWN;
         event->key.keysym.sym = SDLK_RETURN;
