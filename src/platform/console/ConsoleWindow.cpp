@@ -14,4 +14,20 @@ void openWindow(SDL_Surface*) {}
 
 void toggleFullscreen(SDL_Surface*) {}
 
+bool offersFullscreen() {
+    return false;
+}
+
+bool isFullscreen() {
+    return false;
+}
+
+void setFullscreen(bool) {}
+
+int largestWindowScale() {
+    return 0;
+}
+
+void setWindowScale(int) {}
+
 } // namespace platform
