@@ -41,7 +41,7 @@ int largestWindowScale();
 void setWindowScale(int scale);
 
 // ---- The gamepad (shared) -------------------------------------------------------------------
-// Joystick 0, or null: its layout is decided here, once, when it opens.
+// Joystick 0 as it opens, or null as it closes: its layout is decided here, each time.
 void openGamepad(SDL_Joystick* pad);
 // Whether joystick 0 holds the console button (by the handheld's numbers) in its layout.
 bool isPadButtonHeld(int consoleButton);
