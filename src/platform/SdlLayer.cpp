@@ -65,3 +65,12 @@ bool resizeWindow(PixelSize size) {
     resize(window, size.width, size.height);
     return true;
 }
+
+void centreWindow() {
+    using SetWindowPosition = void (*)(void* window, int x, int y);
+    constexpr int kCentred = 0x2FFF0000; // SDL 2's SDL_WINDOWPOS_CENTERED
+    void* window = layerWindow();
+    const auto move = sdl2Call<SetWindowPosition>("SDL_SetWindowPosition");
+    if (window && move)
+        move(window, kCentred, kCentred);
+}

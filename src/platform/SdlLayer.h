@@ -23,3 +23,5 @@ std::optional<PixelSize> windowSize();
 // screen surface, and every picture converted to its format, stay as they are. The picture
 // shows at the new size with the next update of the screen. False where it cannot be asked.
 bool resizeWindow(PixelSize size);
+// Moves that window to the middle of its display, where a window grown larger stays whole.
+void centreWindow();

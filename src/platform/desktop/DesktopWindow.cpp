@@ -156,8 +156,10 @@ int largestWindowScale() {
 void setWindowScale(int scale) {
     chosenScale = std::clamp(scale, 0, largestWindowScale());
     // In full screen the window takes the choice when it comes back.
-    if (!isFullscreen() && resizeToChosenScale())
-        SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
+    if (isFullscreen() || !resizeToChosenScale())
+        return;
+    centreWindow(); // where it stays on the desktop, whatever its new size
+    SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
 }
 
 const char* anotherGameSign() {
