@@ -22,9 +22,9 @@ struct Desktop {
 
 TEST(WindowScale, IsTheLargestWholeMultipleThatFitsWithRoomForTheFrameUpToThreeUnlessChosen) {
     const Desktop desktops[] = {
-        {3840, 2160, 3, 8}, {1920, 1080, 3, 4}, {1366, 768, 2, 2}, {1280, 800, 3, 3},
-        {1024, 768, 2, 2},  {800, 600, 2, 2},   {800, 480, 1, 1},  {640, 480, 1, 1},
-        {320, 240, 1, 1},
+        {3840, 2160, 3, 8}, {1920, 1080, 3, 4}, {1366, 768, 2, 2},
+        {1280, 800, 3, 3},  {1024, 768, 2, 2},  {800, 600, 2, 2},
+        {800, 480, 1, 1},   {640, 480, 1, 1},   {320, 240, 1, 1},
     };
     for (const Desktop& desktop : desktops) {
         EXPECT_EQ(windowScaleFor(desktop.width, desktop.height), desktop.scale)
@@ -157,11 +157,10 @@ class ScreenChoice : public ::testing::Test {
         Uint8 red, green, blue;
         Uint32 shown; // as the window shows it
     };
-    static constexpr Corner kCorners[] = {
-        {0, 0, 255, 0, 0, 0xFF0000},
-        {kScreenWidth - 1, 0, 0, 0, 255, 0x0000FF},
-        {0, kScreenHeight - 1, 255, 0, 255, 0xFF00FF},
-        {kScreenWidth - 1, kScreenHeight - 1, 0, 0, 0, 0x000000}};
+    static constexpr Corner kCorners[] = {{0, 0, 255, 0, 0, 0xFF0000},
+                                          {kScreenWidth - 1, 0, 0, 0, 255, 0x0000FF},
+                                          {0, kScreenHeight - 1, 255, 0, 255, 0xFF00FF},
+                                          {kScreenWidth - 1, kScreenHeight - 1, 0, 0, 0, 0x000000}};
 
     // The window shows the whole picture at this multiple, and the screen still holds it.
     void expectWholePictureAt(int scale, const char* choice) {
@@ -199,9 +198,9 @@ TEST_F(ScreenChoice, EachWindowSizeTakesEffectAtOnceWithTheWholePictureKept) {
         GTEST_SKIP() << "the classic SDL 1.2 library keeps the window at the screen's own size";
     ASSERT_GE(largest, 2) << "the test display is 1024 x 768";
     const ScaleChoice choices[] = {
-        {"1x", 1, 1},         {"automatic", 0, 0}, {"1x again", 1, 1},
-        {"2x", 2, 2},         {"1x, once more", 1, 1},
-        {"more than fits", 99, largest},           {"below 0", -1, 0},
+        {"1x", 1, 1},       {"automatic", 0, 0},     {"1x again", 1, 1},
+        {"2x", 2, 2},       {"1x, once more", 1, 1}, {"more than fits", 99, largest},
+        {"below 0", -1, 0},
     };
     for (const ScaleChoice& each : choices) {
         platform::setWindowScale(each.choice);

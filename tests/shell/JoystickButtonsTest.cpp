@@ -148,7 +148,8 @@ VirtualJoystickApi virtualJoysticks() {
     return api;
 }
 
-constexpr const char* kNoVirtualJoysticks = "the classic SDL 1.2 library makes no virtual joysticks";
+constexpr const char* kNoVirtualJoysticks =
+    "the classic SDL 1.2 library makes no virtual joysticks";
 
 class JoystickButtons : public ::testing::TestWithParam<Device> {};
 
@@ -252,13 +253,8 @@ void PrintTo(const Replug& replug, std::ostream* out) {
     *out << replug.name;
 }
 
-const Device kConsolePad{"ConsolePad",
-                         0,
-                         18,
-                         0,
-                         false,
-                         kButtonStart,
-                         {{"fire", {kButtonFire}, 0, 0, 0, {kButtonFire}}}};
+const Device kConsolePad{
+    "ConsolePad", 0, 18, 0, false, kButtonStart, {{"fire", {kButtonFire}, 0, 0, 0, {kButtonFire}}}};
 const Device kPadWithAHat{"PadWithAHat",
                           2,
                           11,

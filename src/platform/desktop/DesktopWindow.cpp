@@ -82,8 +82,9 @@ void chooseWindowScale() {
 // The window at the player's size: as it opened, or their whole multiple. False where the
 // window's size is not the game's to set.
 bool resizeToChosenScale() {
-    return resizeWindow(chosenScale == 0 ? openedWindow
-                                  : PixelSize{kScreenWidth * chosenScale, kScreenHeight * chosenScale});
+    return resizeWindow(chosenScale == 0
+                            ? openedWindow
+                            : PixelSize{kScreenWidth * chosenScale, kScreenHeight * chosenScale});
 }
 } // namespace
 
