@@ -140,8 +140,8 @@ class ScreenChoice : public ::testing::Test {
   protected:
     void SetUp() override {
         screen = openTestDisplay();
-        // A colour in each corner, so a picture shown in part, or lost, shows. (Green has
-        // a bit more in the screen's pixels than in the window's: the corners have none.)
+        // A colour in each corner, so a picture shown in part, or lost, shows. The corners
+        // have no green, which the window shows a shade off full from the screen's 6 bits.
         SDL_FillRect(screen, nullptr, rgb(0, 255, 0));
         for (const Corner& corner : kCorners)
             putPixel(screen, corner.x, corner.y, rgb(corner.red, corner.green, corner.blue));
