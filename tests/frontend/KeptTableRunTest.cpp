@@ -42,7 +42,8 @@ Environment playing(const std::string& dataHome, const std::string& script) {
     return {{"SDL_VIDEODRIVER", "dummy"},
             {"SDL_AUDIODRIVER", "dummy"},
             {"ASAN_OPTIONS", "verify_asan_link_order=0"},
-            {"LSAN_OPTIONS", std::string("suppressions=") + SDL_LEAK_SUPPRESSIONS},
+            {"LSAN_OPTIONS",
+             std::string("suppressions=") + SDL_LEAK_SUPPRESSIONS + ":print_suppressions=0"},
             {"XDG_DATA_HOME", dataHome},
             {"LD_PRELOAD", SCRIPTED_PLAYER},
             {"ROTORSTORM_PLAYER", script}};
