@@ -17,7 +17,7 @@ set(WEB_GAME_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXIT_RUNTIME=1
   -sASYNCIFY_IMPORTS=websdl_sleep,websdl_pump_yield,websdl_canvas_open,websdl_audio_open
-  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game,_rotorstorm_options -lidbfs.js
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/gfx@/gfx"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/sfx@/sfx")
 

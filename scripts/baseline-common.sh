@@ -149,11 +149,6 @@ baseline_build() {
   BASELINE_DEVICE=$baseline_chroot/device/$arch
 }
 
-# The newest GLIBC_ version that any of the given ELF files asks for.
-newest_glibc_needed() {
-  "$(triplet_of "$arch")-objdump" -T "$@" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -1
-}
-
 # A handheld runs udev; where this machine does not (a container), Debian 11's SDL 2 (2.0.14)
 # fails to start udev and then crashes in SDL_Quit, so its joysticks are found without it.
 device_without_udev() {

@@ -64,7 +64,7 @@ done
 startup_total=$(instructions startup)
 cycle_total=$(instructions cycle)
 echo
-printf 'start-up (63 pictures, the mixer, 5 effects): %.2f ms CPU, %.2f ms wall (medians), %d instructions\n' \
+printf 'start-up (every picture, the mixer, 5 effects): %.2f ms CPU, %.2f ms wall (medians), %d instructions\n' \
     "$(median startup)" "$(median startup real)" "$startup_total"
 printf 'four missions headless (%d frames): %.0f ms CPU, %.0f ms wall (medians), %d instructions per frame\n' \
     "$(frames cycle)" "$(median cycle)" "$(median cycle real)" "$((cycle_total / $(frames cycle)))"

@@ -1,8 +1,4 @@
 #!/bin/bash
-# Starts Rotorstorm from PortMaster. The game reads its pictures and sounds from the folder
-# it starts in, plays with the pad in SDL's standard layout (d-pad or left stick fly, A or B
-# fire, Start starts, Select and Start together quit, the shoulders set the volume) and
-# fills the screen with sharp pixels.
 
 XDG_DATA_HOME=${XDG_DATA_HOME:-$HOME/.local/share}
 
@@ -21,18 +17,26 @@ source $controlfolder/control.txt
 get_controls
 
 GAMEDIR=/$directory/ports/rotorstorm
+CONFDIR="$GAMEDIR/conf"
 cd "$GAMEDIR"
 > "$GAMEDIR/log.txt" && exec > >(tee "$GAMEDIR/log.txt") 2>&1
 
-# SDL 1.2 (sdl12-compat, over the device's SDL 2) and SDL_mixer 1.2 come with the game.
+# The score table (conf/rotorstorm/) and the settings (conf/settings/) stay in the port's
+# folder, which firmware updates and port updates leave alone.
+mkdir -p "$CONFDIR/settings"
+export XDG_DATA_HOME="$CONFDIR"
+bind_directories "${XDG_CONFIG_HOME:-$HOME/.config}/rotorstorm" "$CONFDIR/settings"
+
+# DEVICE_ARCH picks the build: aarch64, or armhf where the system is 32-bit only. SDL 1.2
+# (sdl12-compat, over the device's SDL 2) and SDL_mixer 1.2 come with each build.
 export LD_LIBRARY_PATH="$GAMEDIR/libs.${DEVICE_ARCH}:$LD_LIBRARY_PATH"
 export SDL_GAMECONTROLLERCONFIG="$sdl_controllerconfig"
 export SDL12COMPAT_USE_GAME_CONTROLLERS=1
 export SDL12COMPAT_SCALE_METHOD=nearest
 export ROTORSTORM_FULLSCREEN=1
 
-# Unzipping drops the executable bit.
-chmod +x "$GAMEDIR/rotorstorm.${DEVICE_ARCH}"
+# Unzipping drops the run bit.
+$ESUDO chmod +x "$GAMEDIR/rotorstorm.${DEVICE_ARCH}"
 
 # The game plays with the pad itself; gptokeyb only watches for the hotkey exit.
 $GPTOKEYB "rotorstorm.${DEVICE_ARCH}" -c "./rotorstorm.gptk" &

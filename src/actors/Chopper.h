@@ -23,6 +23,7 @@ class Chopper : public GameSprite {
     int32_t getLives() const { return lives; }
     int32_t getMaxLives() const { return maxLives; }
     int32_t getShieldTimer() const { return shieldTimer; }
+    int32_t getShieldDuration() const { return shieldDuration; }
     int32_t getRespawnCountdown() const { return respawnCountdown; }
     Blades* getBlades() const { return blades; }
     Shield* getShield() const { return shield; }

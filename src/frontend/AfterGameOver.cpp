@@ -1,6 +1,7 @@
 #include "frontend/AfterGameOver.h"
 
 #include "frontend/ScoreBoard.h"
+#include "game/Game.h"
 #include "game/Level.h"
 #include "game/Score.h"
 #include "platform/Platform.h"
@@ -23,6 +24,12 @@ SDL_Rect rectangle(int x, int y, int w, int h) {
             static_cast<Uint16>(h)};
 }
 } // namespace
+
+AfterGameOver::AfterGameOver(HighScores& scores, PlayerSettings* settings)
+    : scores(scores), settings(settings) {
+    if (settings && settings->isKept())
+        lastInitials = settings->current().initials;
+}
 
 void AfterGameOver::gameStarts() {
     stage = Stage::Playing;
@@ -119,6 +126,11 @@ void AfterGameOver::takeButtons() {
 
 void AfterGameOver::accept() {
     lastInitials = entry->initials();
+    if (settings) {
+        Settings withInitials = settings->current();
+        withInitials.initials = lastInitials;
+        settings->change(withInitials);
+    }
     const uint32_t score = getScore();
     const bool best = score > scores.table().best();
     marked = scores.add({score, lastInitials, level() ? level()->getMission() : 1, today()});

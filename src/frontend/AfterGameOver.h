@@ -6,21 +6,25 @@
 #include "frontend/InitialsEntry.h"
 #include "frontend/MenuButtons.h"
 #include "frontend/PlayAgainOffer.h"
-#include "game/Game.h"
+#include "frontend/PlayerSettings.h"
+
+#include <SDL.h>
 
 #include <optional>
 #include <string>
 
-class AfterGameOver : public ScreensAroundPlay {
+class AfterGameOver {
   public:
-    explicit AfterGameOver(HighScores& scores) : scores(scores) {}
+    // With settings, the initials start as the ones last entered in any run, and are kept.
+    explicit AfterGameOver(HighScores& scores, PlayerSettings* settings = nullptr);
 
-    void gameStarts() override;
-    void notice(const SDL_Event& event) override;
-    void drawOverPlayfield(SDL_Surface* screen) override;
-    bool anotherGameAsked(bool gameOverSettled) override;
+    // Once each, as the frame loop calls the screens around play (game/Game.h).
+    void gameStarts();
+    void notice(const SDL_Event& event);
+    void drawOverPlayfield(SDL_Surface* screen);
+    bool anotherGameAsked(bool gameOverSettled);
     // A game that ends with its initials half set keeps its place with them as they stand.
-    void gameEnds() override;
+    void gameEnds();
 
     bool isEnteringInitials() const { return stage == Stage::Initials; }
     const InitialsEntry* initials() const { return entry ? &*entry : nullptr; }
@@ -36,6 +40,7 @@ class AfterGameOver : public ScreensAroundPlay {
     void drawInitials(SDL_Surface* screen) const;
 
     HighScores& scores;
+    PlayerSettings* settings;
     Stage stage = Stage::Playing;
     std::optional<InitialsEntry> entry;
     std::string lastInitials = "AAA"; // the next entry starts from them

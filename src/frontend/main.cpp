@@ -2,8 +2,9 @@
 // another after game over - until the player quits; then the platform's way out (on the
 // console, back to its menu). A quit request on the title skips the game. Where the platform
 // keeps the player's files, the best games are kept in a table from run to run.
-#include "frontend/AfterGameOver.h"
 #include "frontend/HighScores.h"
+#include "frontend/PlayScreens.h"
+#include "frontend/PlayerSettings.h"
 #include "frontend/TitleScreen.h"
 #include "game/Game.h"
 #include "platform/Platform.h"
@@ -31,12 +32,14 @@ int main(int, char**) {
         return kStartupFailed;
     }
     loadSounds();
+    PlayerSettings settings(platform::folderFor(platform::Keeps::Settings));
+    settings.load();
     HighScores scores(platform::folderFor(platform::Keeps::Scores));
     scores.load();
     bool playedThrough = true;
-    if (runTitleScreen(scores.table())) {
-        AfterGameOver afterGameOver(scores);
-        playedThrough = runGame(afterGameOver);
+    if (runTitleScreen(scores.table(), settings)) {
+        PlayScreens aroundPlay(scores, settings);
+        playedThrough = runGame(aroundPlay);
     }
     freeBitmaps();
     freeSounds();

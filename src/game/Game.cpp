@@ -6,6 +6,7 @@
 #include "actors/EnemyList.h"
 #include "actors/MissionText.h"
 #include "game/Level.h"
+#include "game/LivesAndShieldPanel.h"
 #include "game/ParticleList.h"
 #include "game/Score.h"
 #include "platform/Platform.h"
@@ -31,6 +32,8 @@ CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
 bool gameIsOver = false; // set for good when the last life is lost: the fighting stands still
+// Over the left-hand panel's vents, where the platform shows it; the background wipes it.
+LivesAndShieldPanel livesAndShield;
 
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
@@ -96,6 +99,7 @@ void startGame() {
     }
     background->update();
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+    livesAndShield.forget();
 
     // The score is not drawn here: the first mission start does it.
     gameIsOver = false;
@@ -113,6 +117,10 @@ GameEnd playFrames(ScreensAroundPlay& around) {
         }
         switch (platform::betweenFrames()) {
         case platform::NextStep::NextFrame:
+            break;
+        case platform::NextStep::Paused:
+            if (!around.playOnAfterPause())
+                return GameEnd::Quit;
             break;
         case platform::NextStep::AnotherGame:
             return GameEnd::AnotherGame;
@@ -149,6 +157,9 @@ bool runFrame(ScreensAroundPlay* around, Pacing pacing) {
         worldPlayer->update();
         worldLevel->update();
     }
+    // After everything that changes the lives or the shield, or repaints the panels.
+    if (platform::showsLivesAndShield())
+        livesAndShield.show(*worldPlayer);
 
     bool keepRunning = drainEvents(around);
     checkVolumeButtons();
@@ -189,6 +200,7 @@ void gameOver() {
 void redrawBackground() {
     background->update();
     SDL_UpdateRect(getDisplay(), 0, 0, kScreenWidth, kScreenHeight);
+    livesAndShield.forget();
 }
 
 void fillPlayfield() {

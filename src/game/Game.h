@@ -30,6 +30,9 @@ class ScreensAroundPlay {
     virtual bool anotherGameAsked(bool gameOverSettled) = 0;
     // The game's frames end (a quit, or another game begins).
     virtual void gameEnds() = 0;
+    // The game stands still (the pause key, or its window out of sight): shows the pause until
+    // the game goes on (true) or the player quits (false).
+    virtual bool playOnAfterPause() = 0;
 };
 
 // Plays from the first game until the player quits, with another game each time the player

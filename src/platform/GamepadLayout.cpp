@@ -1,8 +1,11 @@
 #include "platform/GamepadLayout.h"
 
+#include "platform/PadBindings.h"
+
 #include "platform/SdlLayer.h"
 #include "shell/Buttons.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -12,22 +15,9 @@ namespace {
 constexpr Sint16 kAxisDeadZone = 16384; // half way: a resting stick never flies the helicopter
 constexpr int kNone = -1;
 
-// Which of a pad's own buttons stand for the console's buttons that are not directions.
-struct PadButtons {
-    int fire[2];
-    int start, select;
-    int volumeUp, volumeDown;
-};
-
-// SDL 2's game controller order, which the SDL 1.2 layer keeps: A, B, X, Y, Back, Guide,
-// Start, the sticks' buttons, the shoulders, the d-pad. South or east fires, Start and Back
-// are START and SELECT, the right and left shoulders turn the volume up and down.
-constexpr PadButtons kControllerButtons = {{0, 1}, 6, 4, 10, 9};
+// SDL 2's game controller order, which the SDL 1.2 layer keeps, ends with the d-pad.
 constexpr int kControllerDpadUp = 11, kControllerDpadDown = 12;
 constexpr int kControllerDpadLeft = 13, kControllerDpadRight = 14;
-// Any other pad: its first two buttons fire; Back and Start where raw Xbox-style pads have
-// them.
-constexpr PadButtons kGenericButtons = {{0, 1}, 7, 6, kNone, kNone};
 constexpr int kLeftStickX = 0, kLeftStickY = 1;
 
 // The directions a pad's d-pad or stick holds.
@@ -87,34 +77,36 @@ Directions hatDirections(SDL_Joystick* pad) {
     return held;
 }
 
-bool isPadButtonDown(SDL_Joystick* pad, const PadButtons& buttons, int consoleButton) {
-    switch (consoleButton) {
-    case kButtonFire:
-        return isDown(pad, buttons.fire[0]) || isDown(pad, buttons.fire[1]);
-    case kButtonStart:
-        return isDown(pad, buttons.start);
-    case kButtonSelect:
-        return isDown(pad, buttons.select);
-    case kButtonVolumeUp:
-        return isDown(pad, buttons.volumeUp);
-    case kButtonVolumeDown:
-        return isDown(pad, buttons.volumeDown);
-    default:
-        return false;
+// The pad's own buttons that count for the console button, by the player's bindings.
+bool isPadButtonDown(SDL_Joystick* pad, const PadBindings& bindings, int consoleButton) {
+    for (int action = 0; action < kPadActions; ++action) {
+        const PadAction each = static_cast<PadAction>(action);
+        if (PadBindings::consoleButtonOf(each) != consoleButton)
+            continue;
+        for (int button = 0; button < SDL_JoystickNumButtons(pad); ++button)
+            if (bindings.counts(each, button) && isDown(pad, button))
+                return true;
     }
+    return false;
 }
 
 // A game controller flies with its d-pad or its left stick.
-bool isControllerHeld(SDL_Joystick* pad, int consoleButton) {
-    return isPadButtonDown(pad, kControllerButtons, consoleButton) ||
+bool isControllerHeld(SDL_Joystick* pad, const PadBindings& bindings, int consoleButton) {
+    return isPadButtonDown(pad, bindings, consoleButton) ||
            controllerDpad(pad).holds(consoleButton) || stickDirections(pad).holds(consoleButton);
 }
 
 // Any other pad flies with its hat, or its first stick when it has no hat.
-bool isGenericHeld(SDL_Joystick* pad, int consoleButton) {
+bool isGenericHeld(SDL_Joystick* pad, const PadBindings& bindings, int consoleButton) {
     const Directions held =
         SDL_JoystickNumHats(pad) > 0 ? hatDirections(pad) : stickDirections(pad);
-    return isPadButtonDown(pad, kGenericButtons, consoleButton) || held.holds(consoleButton);
+    return isPadButtonDown(pad, bindings, consoleButton) || held.holds(consoleButton);
+}
+
+// The handheld's own buttons: the d-pad's eight by number, the rest by the bindings.
+bool isConsoleHeld(SDL_Joystick* pad, const PadBindings& bindings, int consoleButton) {
+    return consoleButton <= kButtonUpRight ? isDown(pad, consoleButton)
+                                           : isPadButtonDown(pad, bindings, consoleButton);
 }
 
 // Read the way SDL reads its own switches: anything but empty, "0" or "false" is on.
@@ -137,30 +129,34 @@ PadLayout layoutFor(SDL_Joystick* pad) {
     return PadLayout::Generic;
 }
 
-bool isHeldOn(SDL_Joystick* pad, PadLayout layout, int consoleButton) {
+bool isHeldOn(SDL_Joystick* pad, const PadBindings& bindings, int consoleButton) {
     if (!pad)
         return false;
-    switch (layout) {
+    switch (bindings.layout()) {
     case PadLayout::Console:
-        return isDown(pad, consoleButton);
+        return isConsoleHeld(pad, bindings, consoleButton);
     case PadLayout::StandardController:
-        return isControllerHeld(pad, consoleButton);
+        return isControllerHeld(pad, bindings, consoleButton);
     case PadLayout::Generic:
-        return isGenericHeld(pad, consoleButton);
+        return isGenericHeld(pad, bindings, consoleButton);
     }
     return false;
 }
 
-int startButtonOf(PadLayout layout) {
-    switch (layout) {
-    case PadLayout::StandardController:
-        return kControllerButtons.start;
-    case PadLayout::Generic:
-        return kGenericButtons.start;
-    case PadLayout::Console:
-        break;
+int firstButtonDown(SDL_Joystick* pad, PadLayout layout) {
+    if (!pad)
+        return kNone;
+    // A game controller's d-pad comes last, and flies: it is never chosen for a button.
+    const int buttons = layout == PadLayout::StandardController
+                            ? std::min(SDL_JoystickNumButtons(pad), kControllerDpadUp)
+                            : SDL_JoystickNumButtons(pad);
+    for (int button = 0; button < buttons; ++button) {
+        if (layout == PadLayout::Console && button <= kButtonUpRight)
+            continue; // the handheld's d-pad
+        if (SDL_JoystickGetButton(pad, button))
+            return button;
     }
-    return kButtonStart;
+    return kNone;
 }
 
 } // namespace platform

@@ -13,11 +13,14 @@
 namespace platform {
 
 enum class PadLayout { Console, StandardController, Generic };
+class PadBindings;
 
 PadLayout layoutFor(SDL_Joystick* pad);
-// Whether the console button is held on the pad in that layout; false for a null pad.
-bool isHeldOn(SDL_Joystick* pad, PadLayout layout, int consoleButton);
-// The pad's own number of the button that stands for START (it leaves the title).
-int startButtonOf(PadLayout layout);
+// Whether the console button is held on the pad, by its layout and the player's bindings;
+// false for a null pad.
+bool isHeldOn(SDL_Joystick* pad, const PadBindings& bindings, int consoleButton);
+// The first of the pad's own buttons held down that may stand for a console button (not a
+// d-pad's), or -1.
+int firstButtonDown(SDL_Joystick* pad, PadLayout layout);
 
 } // namespace platform

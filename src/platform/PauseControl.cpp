@@ -1,9 +1,13 @@
 #include "platform/PauseControl.h"
 
+#include "shell/Buttons.h"
+
 namespace {
+// P or Pause, unless the player chose another key.
 bool isPauseKey(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN &&
-           (event.key.keysym.sym == SDLK_p || event.key.keysym.sym == SDLK_PAUSE);
+    KeyAction action;
+    return event.type == SDL_KEYDOWN && keyBindings().actionOf(event.key.keysym.sym, action) &&
+           action == KeyAction::Pause;
 }
 } // namespace
 

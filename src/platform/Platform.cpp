@@ -4,8 +4,8 @@
 
 #include "platform/FramePacer.h"
 #include "platform/GamepadLayout.h"
+#include "platform/PadBindings.h"
 #include "platform/PauseControl.h"
-#include "shell/PlayfieldSign.h"
 #include "platform/WindowKeys.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
@@ -15,7 +15,7 @@ namespace {
 FramePacer pacer;
 PauseControl pause;
 SDL_Joystick* gamepad = nullptr;
-PadLayout gamepadLayout = PadLayout::Console;
+PadBindings padButtons = PadBindings::defaultsFor(PadLayout::Console);
 Scene currentScene = Scene::Title;
 
 constexpr Uint32 kIdleRestMs = 10; // well inside one frame
@@ -50,40 +50,36 @@ bool takeEvent(const SDL_Event& event, Phase phase) {
     return phase == Phase::Play && pause.notice(event);
 }
 
-// While the game is paused, shows the sign and waits. False when a quit was asked for.
-bool holdWhilePaused() {
-    if (!pause.isPaused())
-        return true;
-    showScene(Scene::Paused);
-    SDL_Surface* screen = getDisplay();
-    drawPlayfieldSign(screen, "PAUSED", kPauseSignY);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
-    while (pause.isPaused()) {
-        SDL_Event event;
-        while (nextEvent(event, Phase::Play))
-            if (event.type == SDL_QUIT)
-                return false;
-        if (quitCombinationHeld())
-            return false;
-        restWhileIdle();
-    }
-    pacer.restart(); // the time spent paused is nobody's frame
-    showScene(currentScene);
-    return true;
-}
 } // namespace
 
 void openGamepad(SDL_Joystick* pad) {
     gamepad = pad;
-    gamepadLayout = layoutFor(pad);
+    padButtons = PadBindings::defaultsFor(layoutFor(pad));
 }
 
 bool isPadButtonHeld(int consoleButton) {
-    return isHeldOn(gamepad, gamepadLayout, consoleButton);
+    return isHeldOn(gamepad, padButtons, consoleButton);
 }
 
 bool isStartButtonPress(const SDL_Event& event) {
-    return event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == startButtonOf(gamepadLayout);
+    return event.type == SDL_JOYBUTTONDOWN && padButtons.counts(PadAction::Start, event.jbutton.button);
+}
+
+bool hasGamepad() {
+    return gamepad != nullptr;
+}
+
+const PadBindings& padBindings() {
+    return padButtons;
+}
+
+void setPadBindings(const PadBindings& bindings) {
+    if (bindings.layout() == padButtons.layout())
+        padButtons = bindings;
+}
+
+int padButtonHeld() {
+    return firstButtonDown(gamepad, padButtons.layout());
 }
 
 bool quitCombinationHeld() {
@@ -111,9 +107,25 @@ void restUntilNextFrame() {
 }
 
 NextStep betweenFrames() {
-    if (!holdWhilePaused())
-        return NextStep::Quit;
+    if (pause.isPaused())
+        return NextStep::Paused;
     return takeNewGameRequest() ? NextStep::AnotherGame : NextStep::NextFrame;
+}
+
+bool isPaused() {
+    return pause.isPaused();
+}
+
+void resume() {
+    pause.resume();
+}
+
+void pauseShown(bool shown) {
+    showScene(shown ? Scene::Paused : currentScene);
+}
+
+void restartPacing() {
+    pacer.restart();
 }
 
 } // namespace platform

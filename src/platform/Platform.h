@@ -6,6 +6,8 @@
 //
 // Platform.cpp holds what every platform shares. The rest is each platform's own, in a
 // folder of its name (desktop/, console/, web/), and the build picks the one it needs.
+#include "platform/PadBindings.h"
+
 #include <SDL.h>
 #include <string>
 
@@ -47,8 +49,22 @@ void openGamepad(SDL_Joystick* pad);
 bool isPadButtonHeld(int consoleButton);
 // A press of the button that stands for START in joystick 0's layout, on any joystick.
 bool isStartButtonPress(const SDL_Event& event);
+bool hasGamepad();
+// Which of joystick 0's own buttons stand for fire, START, SELECT and the volume: its layout's
+// own until the player chooses others (for the layout joystick 0 is read in; bindings for
+// another layout are ignored).
+const PadBindings& padBindings();
+void setPadBindings(const PadBindings& bindings);
+// The first of joystick 0's own buttons held now that may be bound, or -1.
+int padButtonHeld();
 // START and SELECT held together: the handheld's way to ask to quit.
 bool quitCombinationHeld();
+
+// ---- What the player plays with (each platform's own) --------------------------------------
+// The controls the title's hints speak of: the keyboard, a pad (joystick 0 is open), the
+// page's touch controls; or the title picture's own words, which the console keeps.
+enum class Controls { AsPictured, Keyboard, Pad, Touch };
+Controls controlsInUse();
 
 // ---- Events: the one way in (shared) --------------------------------------------------------
 enum class Phase { Title, Play };
@@ -66,11 +82,18 @@ void restWhileIdle();
 void restUntilNextFrame();
 
 // ---- Between frames (shared) ------------------------------------------------------------------
-enum class NextStep { NextFrame, AnotherGame, Quit };
-// After every frame of play. While the game is paused, shows the sign and waits for the player
-// (Quit when a quit was asked for meanwhile); AnotherGame when the platform's own means asked
-// for a new game.
+enum class NextStep { NextFrame, Paused, AnotherGame, Quit };
+// After every frame of play: Paused while the game stands still (the player's pause key, or
+// the window out of sight or out of focus), for the screens around the game to show the pause;
+// AnotherGame when the platform's own means asked for a new game.
 NextStep betweenFrames();
+bool isPaused();
+// The player chose to play on from the pause's own menu.
+void resume();
+// The pause is shown (the page says so), or over.
+void pauseShown(bool shown);
+// Time spent away from the frames (paused, in the options) is nobody's frame.
+void restartPacing();
 
 // ---- What the player is looking at --------------------------------------------------------
 enum class Scene { Title, Play, Paused, GameOver };
@@ -91,6 +114,11 @@ std::string folderFor(Keeps what);
 // the lasting storage (the page's), the copy goes there now.
 void filesSaved();
 
+// ---- What the player sees (each platform's own) ----------------------------------------------
+// Whether the left-hand panel shows the lives left and the shield's time during play. The
+// console keeps its panel as it always was, the picture alone.
+bool showsLivesAndShield();
+
 // ---- Another game, and leaving (each platform's own) ---------------------------------------
 // The words of the sign that offers another game after game over ("PRESS START"), or null
 // where a run holds exactly one game.
@@ -98,6 +126,8 @@ const char* anotherGameSign();
 // A new game asked for by the platform's own means (the page's "New game" button), at any
 // time: true once per request; never where there are no such means.
 bool takeNewGameRequest();
+// The same for the options (the page's "Options" button), taken on the title.
+bool takeOptionsRequest();
 // Called last, after SDL has shut down. A console with a menu program hands the machine back
 // to it and does not return; everywhere else there is nothing left to do.
 void leaveToMenu();

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/KeyBindings.h"
+
 #include <SDL.h>
 
 // The console's buttons, by number, as joystick 0 delivers them on the handheld. On a
@@ -31,5 +33,11 @@ bool isButtonHeld(int button);
 // The console button a key stands for, or -1: for the screens around the game, which also
 // count a press and release too quick for a frame to see it held.
 int buttonOfKey(SDLKey key);
+// The keys the keyboard reads, the player's choice (the defaults until told otherwise).
+const KeyBindings& keyBindings();
+void setKeyBindings(const KeyBindings& bindings);
 // Routes isButtonHeld to source; null goes back to the keyboard and joystick 0.
 void setButtonSource(const ButtonSource* source);
+const ButtonSource* buttonSource();
+// The keyboard and joystick 0 themselves, whatever the source.
+bool isHeldOnTheDevices(int button);

@@ -47,3 +47,19 @@ void drawCentredText(SDL_Surface* screen, int centreX, int y, const std::string&
                      Uint32 colour, int scale) {
     drawText(screen, centreX - textWidth(text, scale) / 2, y, text, colour, scale);
 }
+
+// The shadow lies scale pixels down and right of the face; the rim is both grown by a pixel.
+void drawOutlinedText(SDL_Surface* screen, int x, int y, const std::string& text, Uint32 face,
+                      Uint32 rim, int scale) {
+    const int faceX = x + 1, faceY = y + 1;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            drawText(screen, faceX + dx, faceY + dy, text, rim, scale);
+            drawText(screen, faceX + scale + dx, faceY + scale + dy, text, rim, scale);
+        }
+    drawText(screen, faceX, faceY, text, face, scale);
+}
+
+int outlinedWidth(const std::string& text, int scale) {
+    return textWidth(text, scale) + 2 + scale;
+}

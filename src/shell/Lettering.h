@@ -13,3 +13,8 @@ void drawText(SDL_Surface* screen, int x, int y, const std::string& text, Uint32
 // The same, centred on the column centreX.
 void drawCentredText(SDL_Surface* screen, int centreX, int y, const std::string& text,
                      Uint32 colour, int scale = 1);
+// Lettering as the title's: a face with a drop shadow, both rimmed a pixel all round, in a box
+// whose top-left corner is x, y and whose width is outlinedWidth().
+void drawOutlinedText(SDL_Surface* screen, int x, int y, const std::string& text, Uint32 face,
+                      Uint32 rim, int scale);
+int outlinedWidth(const std::string& text, int scale);

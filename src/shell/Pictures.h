@@ -83,6 +83,15 @@ enum : int {
     kShieldPowerup,
     // The game's own 63 pictures end here; what the screens around the game add comes after.
     kFont, // the lettering of signs, menus and tables (shell/FontSheet.h)
+    // The lives and the shield on the left-hand panel: the plate laid over its vents, a
+    // life left and a life lost, and the shield's gauge full.
+    kLivesAndShieldPlate,
+    kLifeIcon,
+    kLifeIconSpent,
+    kShieldGauge,
+    // The title's foot without its words, for the start sign and hints of the player's own
+    // controls (frontend/TitleLayout.h).
+    kTitleFoot,
     kCount
 };
 
@@ -157,6 +166,11 @@ inline constexpr File kFiles[] = {
     {kExtraLifePowerup, "./gfx/powerup/extralife.bmp", true},
     {kShieldPowerup, "./gfx/powerup/shield.bmp", true},
     {kFont, "./gfx/font/font.bmp", true},
+    {kLivesAndShieldPlate, "./gfx/panel/plate.bmp", false},
+    {kLifeIcon, "./gfx/panel/life.bmp", true},
+    {kLifeIconSpent, "./gfx/panel/lifespent.bmp", true},
+    {kShieldGauge, "./gfx/panel/shieldgauge.bmp", true},
+    {kTitleFoot, "./gfx/title/foot.bmp", false},
 };
 
 // The place of the first file whose name says another place, or the number of files when

@@ -6,6 +6,8 @@
 #include "shell/DataFolder.h"
 
 #include <SDL_mixer.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -83,4 +85,9 @@ void freeSounds() {
 
 int getVolume() {
     return volume;
+}
+
+void setVolume(int level) {
+    volume = std::clamp(level, 0, kMaxVolume);
+    Mix_Volume(kAllChannels, volume);
 }

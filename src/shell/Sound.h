@@ -21,3 +21,5 @@ void playSoundOn(int index, int channel);
 void checkVolumeButtons();
 void freeSounds();
 int getVolume();
+// The player's volume, kept from an earlier run or chosen in the options: 0 to kMaxVolume.
+void setVolume(int level);

@@ -1,6 +1,7 @@
 // After game over, in the frames where only the sky moves on: the initials when the score
 // earns a place, the table with that game marked, and the offer of another game.
 #include "frontend/AfterGameOver.h"
+#include "frontend/PlayScreens.h"
 
 #include "../game/WorldFixture.h"
 #include "ScratchFolder.h"
@@ -55,7 +56,9 @@ class AfterTheGame : public WorldTest {
 
     ScratchFolder scratch{ScratchFolder::Enter::No};
     HighScores scores{scratch.path()};
-    AfterGameOver screens{scores};
+    PlayerSettings nothingChosen{""};
+    PlayScreens screens{scores, nothingChosen};
+    const AfterGameOver& after() const { return screens.afterTheGame(); }
 };
 
 TEST_F(AfterTheGame, AScoreThatEarnsAPlaceAsksForInitialsThenShowsTheTableAndOffersAnotherGame) {
@@ -63,11 +66,11 @@ TEST_F(AfterTheGame, AScoreThatEarnsAPlaceAsksForInitialsThenShowsTheTableAndOff
     buttons.press(kButtonFire); // fire held to the end of the game picks no letter
     endGameWith(1300);
     frameAsked();
-    ASSERT_TRUE(screens.isEnteringInitials());
-    EXPECT_EQ(screens.initials()->initials(), "AAA");
+    ASSERT_TRUE(after().isEnteringInitials());
+    EXPECT_EQ(after().initials()->initials(), "AAA");
     for (int i = 0; i < 30; ++i)
         frameAsked();
-    EXPECT_TRUE(screens.isEnteringInitials()) << "the held fire button accepted nothing";
+    EXPECT_TRUE(after().isEnteringInitials()) << "the held fire button accepted nothing";
     buttons.release(kButtonFire);
 
     hold(kButtonUp);           // B
@@ -75,13 +78,13 @@ TEST_F(AfterTheGame, AScoreThatEarnsAPlaceAsksForInitialsThenShowsTheTableAndOff
     hold(kButtonDown);         // Z
     type(SDLK_x);              // typed: X, and on to the third
     type(SDLK_z);              // Z is a letter here, though it also fires
-    EXPECT_TRUE(screens.isEnteringInitials());
-    EXPECT_EQ(screens.initials()->initials(), "BXZ");
+    EXPECT_TRUE(after().isEnteringInitials());
+    EXPECT_EQ(after().initials()->initials(), "BXZ");
     buttons.press(kButtonStart);
     EXPECT_FALSE(frameAsked());
 
-    EXPECT_FALSE(screens.isEnteringInitials());
-    EXPECT_EQ(screens.markedPlace(), 0);
+    EXPECT_FALSE(after().isEnteringInitials());
+    EXPECT_EQ(after().markedPlace(), 0);
     EXPECT_EQ(savedTable(), "rotorstorm scores 1\n1300 BXZ 1 " + today() + "\n");
 
     // The offer of another game comes once START and fire are let go, and takes a fresh press.
@@ -104,11 +107,11 @@ TEST_F(AfterTheGame, AKeyTappedBetweenTwoFramesCounts) {
         SDL_PushEvent(&event);
     endGameWith(1300);
     frameAsked();
-    ASSERT_TRUE(screens.isEnteringInitials()) << "the tap in play was not taken for the initials";
+    ASSERT_TRUE(after().isEnteringInitials()) << "the tap in play was not taken for the initials";
     for (SDL_Event& event : tap)
         SDL_PushEvent(&event);
     frameAsked();
-    EXPECT_FALSE(screens.isEnteringInitials());
+    EXPECT_FALSE(after().isEnteringInitials());
     frameAsked();
     for (SDL_Event& event : tap)
         SDL_PushEvent(&event);
@@ -124,7 +127,7 @@ TEST_F(AfterTheGame, AHeldDirectionRunsThroughTheLetters) {
         frameAsked();
     buttons.release(kButtonDown);
     // Once at the press, then at the 19th frame held and every 4th after it: 12 letters back.
-    EXPECT_EQ(screens.initials()->initials(), "OAA");
+    EXPECT_EQ(after().initials()->initials(), "OAA");
 }
 
 TEST_F(AfterTheGame, ScoresThatEarnNoPlaceGoStraightToTheOffer) {
@@ -135,7 +138,7 @@ TEST_F(AfterTheGame, ScoresThatEarnNoPlaceGoStraightToTheOffer) {
         screens.gameStarts();
         endGameWith(score);
         frameAsked();
-        EXPECT_FALSE(screens.isEnteringInitials()) << score;
+        EXPECT_FALSE(after().isEnteringInitials()) << score;
         startScoreAgain();
         ASSERT_TRUE(startAnotherGame());
     }
@@ -155,8 +158,8 @@ TEST_F(AfterTheGame, AGameThatEndsDuringTheInitialsKeepsItsPlaceWithThemAsTheySt
     EXPECT_EQ(getHighScore(), 2000u);
     endGameWith(100);
     frameAsked();
-    ASSERT_TRUE(screens.isEnteringInitials());
-    EXPECT_EQ(screens.initials()->initials(), "QAA");
+    ASSERT_TRUE(after().isEnteringInitials());
+    EXPECT_EQ(after().initials()->initials(), "QAA");
 }
 
 // The screens draw over the playfield only once the banner has gone, and never beyond it.
@@ -181,7 +184,7 @@ TEST_F(AfterTheGame, DrawOnlyOverThePlayfieldAfterTheBanner) {
 
     endGameWith(0);
     frameAsked();
-    ASSERT_TRUE(screens.isEnteringInitials());
+    ASSERT_TRUE(after().isEnteringInitials());
     screens.drawOverPlayfield(screen);
     int inside = 0, outside = 0;
     for (int y = 0, i = 0; y < kScreenHeight; ++y)

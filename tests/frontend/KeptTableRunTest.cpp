@@ -38,8 +38,12 @@ std::string contentsOf(const fs::path& file) {
     return bytes.str();
 }
 
+// The run's settings go to a folder anyone may write, so that a run as nobody keeps them too.
 Environment playing(const std::string& dataHome, const std::string& script) {
+    static ScratchFolder settings(ScratchFolder::Enter::No);
+    chmod(settings.path().c_str(), 0777);
     return {{"SDL_VIDEODRIVER", "dummy"},
+            {"XDG_CONFIG_HOME", settings.path()},
             {"SDL_AUDIODRIVER", "dummy"},
             {"ASAN_OPTIONS", "verify_asan_link_order=0"},
             {"LSAN_OPTIONS",

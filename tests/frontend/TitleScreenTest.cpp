@@ -1,7 +1,9 @@
 #include "frontend/TitleScreen.h"
 
 #include "frontend/ScoreBoard.h"
+#include "frontend/TitleLayout.h"
 #include "frontend/TitleTurns.h"
+#include "frontend/TitleWords.h"
 
 #include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"
@@ -229,5 +231,83 @@ TEST(TitleScreen, ShowsTheTableBetweenTheNameAndTheHints) {
     EXPECT_GT(changedBetween, kScoreBoardWidth * kScoreBoardHeight / 2);
     EXPECT_LE(kTitleTableTop + kScoreBoardHeight, 188) << "the start sign begins at row 188";
 }
+
+} // namespace
+
+namespace {
+
+// The pixels of the screen's rows from top to bottom (exclusive).
+std::vector<Uint32> rows(SDL_Surface* surface, int top, int bottom) {
+    std::vector<Uint32> pixels;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            pixels.push_back(getPixel(surface, x, y));
+    return pixels;
+}
+
+// The words written at run time are the title picture's own lettering: with the keys as they
+// come, the start sign and the first line are the picture's, pixel for pixel.
+TEST(TitleWords, WriteTheTitlesOwnLetteringForTheDefaultKeys) {
+    loadTestBitmaps();
+    const TitleWords words = titleWordsFor(platform::Controls::Keyboard, KeyBindings::defaults(),
+                                           platform::PadBindings::defaultsFor(platform::PadLayout::Console),
+                                           false);
+    EXPECT_EQ(words.secondHint, "ENTER START    +/- VOLUME");
+    showTitle();
+    const std::vector<Uint32> pictured = rows(getDisplay(), titlelayout::kFootTop, kScreenHeight);
+    drawTitleWords(getDisplay(), words);
+    EXPECT_EQ(rows(getDisplay(), titlelayout::kFootTop, kScreenHeight), pictured);
+}
+
+struct WordsCase {
+    const char* name;
+    platform::Controls controls;
+    KeyAction action; // with this action's key changed to key
+    SDLKey key;
+    platform::PadLayout pad;
+    TitleWords words;
+};
+void PrintTo(const WordsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TitleWordsFor : public ::testing::TestWithParam<WordsCase> {};
+
+// They never name a key that does not do it, and they say how to reach the options.
+TEST_P(TitleWordsFor, NameTheControlsThePlayerHas) {
+    const WordsCase& c = GetParam();
+    KeyBindings keys = KeyBindings::defaults();
+    std::string why;
+    ASSERT_TRUE(keys.bind(c.action, c.key, why)) << why;
+    const TitleWords words =
+        titleWordsFor(c.controls, keys, platform::PadBindings::defaultsFor(c.pad), true);
+    EXPECT_EQ(words.startSign, c.words.startSign);
+    EXPECT_EQ(words.firstHint, c.words.firstHint);
+    EXPECT_EQ(words.secondHint, c.words.secondHint);
+}
+
+using platform::Controls;
+using platform::PadLayout;
+const std::string kArrows = "\x03\x01\x02\x04";
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, TitleWordsFor,
+    ::testing::Values(
+        WordsCase{"FireOnX", Controls::Keyboard, KeyAction::Fire, SDLK_x, PadLayout::Console,
+                  {"PRESS START", kArrows + " FLY    X FIRE",
+                   "ENTER START    +/- VOLUME    O OPTIONS"}},
+        WordsCase{"UpOnW", Controls::Keyboard, KeyAction::Up, SDLK_w, PadLayout::Console,
+                  {"PRESS START", "LEFT W DOWN RIGHT FLY    SPACE/CTRL/Z FIRE",
+                   "ENTER START    +/- VOLUME    O OPTIONS"}},
+        WordsCase{"TooLongForALine", Controls::Keyboard, KeyAction::Up, SDLK_SCROLLOCK,
+                  PadLayout::Console,
+                  {"PRESS START", "KEYS: SEE OPTIONS", "ENTER START    +/- VOLUME    O OPTIONS"}},
+        WordsCase{"AGameController", Controls::Pad, KeyAction::Fire, SDLK_x,
+                  PadLayout::StandardController,
+                  {"PRESS START", "D-PAD FLY    A/B FIRE", "START PLAY    BACK OPTIONS"}},
+        WordsCase{"TheTouchControls", Controls::Touch, KeyAction::Fire, SDLK_x, PadLayout::Console,
+                  {"TAP TO PLAY", "HOLD THE PAD TO FLY    HOLD FIRE",
+                   "OPTIONS: THE BUTTON UNDER THE GAME"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

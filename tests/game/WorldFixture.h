@@ -19,6 +19,7 @@ class NothingAroundPlay : public ScreensAroundPlay {
     void drawOverPlayfield(SDL_Surface*) override {}
     bool anotherGameAsked(bool) override { return false; }
     void gameEnds() override {}
+    bool playOnAfterPause() override { return true; }
 };
 
 // A fresh game, as a run starts it: the random sequence at its start, grey graphics, score 0,

@@ -1,14 +1,12 @@
-// Pausing: by the player's key, by the window losing the focus or being minimised; the
-// sign it shows; and that no frame advances while the game stands still.
+// Pausing: by the player's key, by the window losing the focus or being minimised; and the
+// sign it shows.
 #include "platform/PauseControl.h"
 #include "platform/Platform.h"
 #include "shell/PlayfieldSign.h"
 
-#include "game/Level.h"
 #include "shell/Screen.h"
 #include "sprites/Playfield.h"
 
-#include "../game/WorldFixture.h"
 #include "TestDisplay.h"
 #include "TestEvents.h"
 
@@ -92,53 +90,6 @@ TEST(PauseSign, SitsInTheMiddleOfThePlayfieldAndLeavesTheRestAlone) {
     EXPECT_EQ(top, kScreenHeight - 1 - bottom) << "centred along";
     // P A U S E D: 15 + 18 + 15 + 15 + 18 + 18 lit font pixels, each drawn 2 x 2.
     EXPECT_EQ(ink, 99 * 4);
-}
-
-// The shipped loop stands still while paused: a P read in the first frame holds the game
-// there until a quit request arrives; no further frame runs.
-Uint32 pushQuit(Uint32, void*) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    return 0;
-}
-
-Uint32 pushResume(Uint32, void*) {
-    SDL_Event resume = keyDown(SDLK_p);
-    SDL_PushEvent(&resume);
-    return 0;
-}
-
-using PausedGame = WorldTest;
-
-TEST_F(PausedGame, RunsNoFrameWhilePausedAndLeavesOnAQuitRequest) {
-    SDL_Event pause = keyDown(SDLK_p);
-    SDL_PushEvent(&pause);
-    SDL_TimerID timer = SDL_AddTimer(300, pushQuit, nullptr);
-
-    runFrames(nothingAround);
-
-    EXPECT_EQ(level()->getFrameCounter(), 1u) << "only the frame that read the P ran";
-    SDL_RemoveTimer(timer);
-    // Leave the game unpaused for whatever runs next in this process.
-    SDL_Event resume = keyDown(SDLK_p);
-    SDL_PushEvent(&resume);
-    while (platform::nextEvent(resume, platform::Phase::Play)) {
-    }
-}
-
-TEST_F(PausedGame, ResumesWhereItStoodOnTheSecondP) {
-    SDL_Event pause = keyDown(SDLK_p);
-    SDL_PushEvent(&pause);
-    ASSERT_TRUE(runFrame(nullptr));
-    SDL_TimerID timer = SDL_AddTimer(200, pushResume, nullptr);
-    const Uint32 start = SDL_GetTicks();
-
-    EXPECT_EQ(platform::betweenFrames(), platform::NextStep::NextFrame);
-
-    EXPECT_GE(SDL_GetTicks() - start, 150u) << "held until the second P";
-    EXPECT_EQ(level()->getFrameCounter(), 1u);
-    SDL_RemoveTimer(timer);
 }
 
 } // namespace

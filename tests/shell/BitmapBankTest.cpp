@@ -34,13 +34,16 @@ std::vector<Picture> wholeBank() {
     return bank;
 }
 
-TEST(BitmapBank, KeysMagentaInEveryPictureButTheBackgroundAndTheTitle) {
+// The pictures that cover all they stand on: the whole-screen background and title, the
+// plate laid over the left-hand panel, and the title's foot under its words.
+TEST(BitmapBank, KeysMagentaInEveryPictureButThoseThatCoverAllTheyStandOn) {
     loadTestBitmaps();
     for (int index = 0; index < picture::kCount; ++index) {
         SDL_Surface* bitmap = surfaceOf(index);
         ASSERT_NE(bitmap, nullptr) << index;
         EXPECT_EQ(bitmap->format->BitsPerPixel, kScreenDepth) << index;
-        const bool keyed = index != picture::kBackground && index != picture::kTitle;
+        const bool keyed = index != picture::kBackground && index != picture::kTitle &&
+                           index != picture::kLivesAndShieldPlate && index != picture::kTitleFoot;
         EXPECT_EQ((bitmap->flags & SDL_SRCCOLORKEY) != 0, keyed) << index;
         EXPECT_FALSE(bitmap->flags & SDL_RLEACCEL) << index;
         if (keyed) {

@@ -8,12 +8,12 @@
 #include "shell/Screen.h"
 
 #include "HeldButtonsProbe.h"
+#include "VirtualJoystick.h"
 #include "TestEvents.h"
 
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -21,40 +21,6 @@
 
 namespace {
 
-// The few calls of the SDL library underneath that make and move a virtual joystick.
-struct VirtualJoystickApi {
-    int (*initSubSystem)(Uint32);
-    int (*attach)(int type, int axes, int buttons, int hats);
-    int (*detach)(int index);
-    void* (*open)(int index);
-    int (*setButton)(void*, int, Uint8);
-    int (*setAxis)(void*, int, Sint16);
-    int (*setHat)(void*, int, Uint8);
-
-    static VirtualJoystickApi find() {
-        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-        VirtualJoystickApi api{};
-        if (!library)
-            return api;
-        api.initSubSystem = reinterpret_cast<int (*)(Uint32)>(dlsym(library, "SDL_InitSubSystem"));
-        api.attach = reinterpret_cast<int (*)(int, int, int, int)>(
-            dlsym(library, "SDL_JoystickAttachVirtual"));
-        api.detach = reinterpret_cast<int (*)(int)>(dlsym(library, "SDL_JoystickDetachVirtual"));
-        api.open = reinterpret_cast<void* (*)(int)>(dlsym(library, "SDL_JoystickOpen"));
-        api.setButton = reinterpret_cast<int (*)(void*, int, Uint8)>(
-            dlsym(library, "SDL_JoystickSetVirtualButton"));
-        api.setAxis = reinterpret_cast<int (*)(void*, int, Sint16)>(
-            dlsym(library, "SDL_JoystickSetVirtualAxis"));
-        api.setHat = reinterpret_cast<int (*)(void*, int, Uint8)>(
-            dlsym(library, "SDL_JoystickSetVirtualHat"));
-        return api;
-    }
-    bool complete() const {
-        return initSubSystem && attach && detach && open && setButton && setAxis && setHat;
-    }
-};
-
-constexpr Uint32 kJoystickSubsystem = 0x200;
 
 struct Probe {
     const char* what;
@@ -72,7 +38,6 @@ struct Device {
     std::vector<Probe> probes;
 };
 
-constexpr int kVirtualJoystick = 0, kVirtualGameController = 1;
 
 void PrintTo(const Device& device, std::ostream* out) {
     *out << device.name;

@@ -1,8 +1,10 @@
 // The generated pictures, as the game loads them from the build tree: at the table's paths,
 // in the sizes the game's layout needs, keyed and tinted the way recolouring expects.
 #include "TestDisplay.h"
+#include "game/LivesAndShieldPanel.h"
 #include "shell/BitmapBank.h"
 #include "shell/Pictures.h"
+#include "shell/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +137,12 @@ TEST_F(GeneratedPictures, OnlyTheTintGreyMatchesTheRecolouredValues) {
 TEST_F(GeneratedPictures, MissionColouredPartsCarryTheTint) {
     // Panel frames, rotor tips, enemy markings and banner rims change colour each mission.
     const int tinted[] = {
-        kChopperCentre, kChopperTiltLeft, kChopperTiltRight, kChopperTiltForward, kChopperTiltBack,
-        kBackground,    kRocketFrame1,    kRocketFrame6,     kRotorFrame1,        kRotorFrame4,
-        kUfoFrame1,     kUfoFrame8,       kPlane1Level,      kPlane1BankLeft,     kPlane1BankRight,
-        kPlane2Level,   kPlane2BankLeft,  kPlane2BankRight,  kMission1Banner,     kMission4Banner,
-        kGameOverBanner};
+        kChopperCentre,   kChopperTiltLeft,    kChopperTiltRight, kChopperTiltForward,
+        kChopperTiltBack, kBackground,         kRocketFrame1,     kRocketFrame6,
+        kRotorFrame1,     kRotorFrame4,        kUfoFrame1,        kUfoFrame8,
+        kPlane1Level,     kPlane1BankLeft,     kPlane1BankRight,  kPlane2Level,
+        kPlane2BankLeft,  kPlane2BankRight,    kMission1Banner,   kMission4Banner,
+        kGameOverBanner,  kLivesAndShieldPlate};
     const Uint32 tint = rgb(172, 172, 172);
     for (int i : tinted) {
         SDL_Surface* s = bank(i);
@@ -169,6 +172,35 @@ TEST_F(GeneratedPictures, ScoreRowsSitInRedWellsOfTheRightPanel) {
                 ASSERT_TRUE(c.r == 255 && c.g == 0 && c.b == 0) << "at " << x << "," << y;
             }
     SDL_UnlockSurface(raw.get());
+}
+
+// The game lays the plate over the left-hand panel's vents at its own measures and draws the
+// lives and the gauge on it: the plate must be as large as the place it covers, and each
+// instrument must fall inside a well, on one even colour, without touching the well's rim.
+TEST_F(GeneratedPictures, TheLivesAndTheShieldGaugeSitInsideThePlatesWells) {
+    using Panel = LivesAndShieldPanel;
+    SDL_Surface* plate = bank(kLivesAndShieldPlate);
+    ASSERT_EQ(plate->w, Panel::kWidth);
+    ASSERT_EQ(plate->h, Panel::kHeight);
+    SDL_Surface* life = bank(kLifeIcon);
+    EXPECT_EQ(bank(kLifeIconSpent)->w, life->w);
+    EXPECT_EQ(bank(kLifeIconSpent)->h, life->h);
+    EXPECT_LE(life->w, Panel::kLifeSlotPitch) << "helicopters side by side, not overlapping";
+    const SDL_Rect instruments[] = {
+        {Panel::kLifeSlotX, Panel::kLifeSlotY,
+         static_cast<Uint16>((Panel::kLifeSlots - 1) * Panel::kLifeSlotPitch + life->w),
+         static_cast<Uint16>(life->h)},
+        {Panel::kGaugeX, Panel::kGaugeY, static_cast<Uint16>(bank(kShieldGauge)->w),
+         static_cast<Uint16>(bank(kShieldGauge)->h)},
+    };
+    for (const SDL_Rect& place : instruments) {
+        SCOPED_TRACE("at " + std::to_string(place.x) + "," + std::to_string(place.y));
+        // One pixel round the instrument still belongs to the well's inside.
+        const Uint32 inside = getPixel(plate, place.x - 1, place.y - 1);
+        for (int y = place.y - 1; y <= place.y + place.h; ++y)
+            for (int x = place.x - 1; x <= place.x + place.w; ++x)
+                ASSERT_EQ(getPixel(plate, x, y), inside) << x << "," << y;
+    }
 }
 
 } // namespace

@@ -341,4 +341,26 @@ Canvas drawBomber(Bank bank) {
     return c;
 }
 
+// Seen from above like the real one, nose up: the rotor's tips out past the hull, the tail
+// boom with its stabiliser, a glint of canopy; a shade lighter, to stand out in its dark well.
+Canvas drawLifeIcon(Life life) {
+    Canvas c(kLifeIconWidth, kLifeIconHeight);
+    c.line(1, 1, 7, 7, kSteel4);
+    c.line(7, 1, 1, 7, kSteel4);
+    c.fillRect(4, 7, 1, 4, kOlive2);
+    c.fillRect(2, 9, 5, 1, kOlive3);
+    c.fillEllipse(4.5, 4.5, 2.2, 3.2, kOlive2);
+    c.fillEllipse(4.0, 4.0, 1.4, 2.4, kOlive3);
+    c.set(4, 3, kGlass1);
+    c.set(4, 2, kGlass2);
+    c.set(3, 4, kOlive4);
+    if (life == Life::Spent)
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                if (!c.isKey(x, y))
+                    c.set(x, y, kSteel1);
+    c.outline(kInk);
+    return c;
+}
+
 } // namespace art

@@ -22,4 +22,11 @@ Canvas drawUfo(int frame);    // 0..7
 Canvas drawFighter(Bank bank);
 Canvas drawBomber(Bank bank);
 
+// The small helicopter that stands for a life on the left-hand panel; a spent one is its
+// dark shape, for a life already lost.
+constexpr int kLifeIconWidth = 9;
+constexpr int kLifeIconHeight = 12;
+enum class Life { Left, Spent };
+Canvas drawLifeIcon(Life life);
+
 } // namespace art

@@ -73,6 +73,16 @@ Canvas drawPicture(int name) {
         return drawExtraLife();
     case kFont:
         return drawFontSheet();
+    case kTitleFoot:
+        return drawTitleFoot();
+    case kLivesAndShieldPlate:
+        return drawLivesAndShieldPlate();
+    case kLifeIcon:
+        return drawLifeIcon(Life::Left);
+    case kLifeIconSpent:
+        return drawLifeIcon(Life::Spent);
+    case kShieldGauge:
+        return drawShieldGauge();
     case kShieldPowerup:
     default: // no other name is asked for: main draws kFiles in order
         return drawShieldPowerup();

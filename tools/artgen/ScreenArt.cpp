@@ -5,6 +5,8 @@
 #include "PixelFont.h"
 #include "Prng.h"
 #include "SceneryArt.h"
+#include "frontend/TitleLayout.h"
+#include "game/LivesAndShieldPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,20 +75,29 @@ void drawHazardStripes(Canvas& c, int x, int y, int w, int h) {
             c.set(x + i, y + j, ((i + j) / 4) % 2 == 0 ? kTint : kInk);
 }
 
+// A panel label in the mission colour with a dark drop shadow, centred over a well.
+void drawLabel(Canvas& c, const std::string& label, int wellLeft, int wellWidth, int y) {
+    const int x = wellLeft + (wellWidth - font::textWidth(label)) / 2;
+    font::drawText(c, x + 1, y + 1, label, kInk);
+    font::drawText(c, x, y, label, kTint);
+}
+
+// A display sunk into the plate around the given inside: dark bevel above and left, light
+// below and right, a rim, then the inside.
+void drawWell(Canvas& c, int x, int y, int w, int h, Rgb rim, Rgb inside) {
+    c.fillRect(x - 2, y - 2, w + 4, h + 4, kSteel0);
+    c.fillRect(x - 1, y + h + 1, w + 3, 1, kSteel4);
+    c.fillRect(x + w + 1, y - 1, 1, h + 3, kSteel4);
+    c.frameRect(x - 1, y - 1, w + 2, h + 2, rim);
+    c.fillRect(x, y, w, h, inside);
+}
+
 // A sunken red display where the game prints a number, with its label above it.
 void drawScoreWell(Canvas& c, const std::string& label, int digitTop) {
     const int right = kScoreDigitX + kDigitWidth; // one past the last digit column
     const int left = kScoreDigitX - (kDigitsShown - 1) * kDigitWidth - 1;
-    const int labelX = left + (right - left - font::textWidth(label)) / 2;
-    const int labelY = digitTop - 13;
-    font::drawText(c, labelX + 1, labelY + 1, label, kInk);
-    font::drawText(c, labelX, labelY, label, kTint);
-    // Bevel: dark above and left, light below and right, as if the display sits in the plate.
-    c.fillRect(left - 2, digitTop - 3, right - left + 4, kDigitHeight + 6, kSteel0);
-    c.fillRect(left - 1, digitTop + kDigitHeight + 2, right - left + 3, 1, kSteel4);
-    c.fillRect(right + 1, digitTop - 2, 1, kDigitHeight + 5, kSteel4);
-    c.frameRect(left - 1, digitTop - 2, right - left + 2, kDigitHeight + 4, kWellRim);
-    c.fillRect(left, digitTop - 1, right - left, kDigitHeight + 2, kScoreRed);
+    drawLabel(c, label, left, right - left, digitTop - 13);
+    drawWell(c, left, digitTop - 1, right - left, kDigitHeight + 2, kWellRim, kScoreRed);
 }
 
 void drawRadar(Canvas& c, int cx, int cy) {
@@ -110,7 +121,9 @@ void drawVent(Canvas& c, int x, int y, int w, int slots) {
     }
 }
 
-void drawLeftPanel(Canvas& c, Prng& grain) {
+enum class Vents { Shown, Covered };
+
+void drawLeftPanel(Canvas& c, Prng& grain, Vents vents) {
     drawPanel(c, 0, grain);
     drawRail(c, kPanelWidth - kRailWidth, true);
     const int plateMid = (kPanelWidth - kRailWidth) / 2;
@@ -119,7 +132,8 @@ void drawLeftPanel(Canvas& c, Prng& grain) {
     c.stamp(rotor, plateMid - rotor.width() / 2, 12);
     c.stamp(storm, plateMid - storm.width() / 2, 25);
     drawRadar(c, plateMid, 75);
-    drawVent(c, 8, 112, kPanelWidth - kRailWidth - 16, 13);
+    if (vents == Vents::Shown)
+        drawVent(c, 8, 112, kPanelWidth - kRailWidth - 16, 13);
     drawHazardStripes(c, 8, 208, kPanelWidth - kRailWidth - 16, 24);
 }
 
@@ -145,13 +159,51 @@ void drawRightPanel(Canvas& c, Prng& grain) {
     drawHazardStripes(c, left + kRailWidth + 8, 208, kPanelWidth - kRailWidth - 16, 24);
 }
 
+// The vents draw nothing from the grain, so the panels come out the same with or without them.
+Canvas drawCockpit(Vents vents) {
+    Canvas c(kScreenWidth, kScreenHeight, kWhite);
+    Prng grain(0x5eed0001);
+    drawLeftPanel(c, grain, vents);
+    drawRightPanel(c, grain);
+    return c;
+}
+
 } // namespace
 
 Canvas drawBackground() {
-    Canvas c(kScreenWidth, kScreenHeight, kWhite);
-    Prng grain(0x5eed0001);
-    drawLeftPanel(c, grain);
-    drawRightPanel(c, grain);
+    return drawCockpit(Vents::Shown);
+}
+
+// Cut from the same plate with its vents left out, so it lies on the panel as if it had
+// always been there; the labels and wells follow the right-hand panel's.
+Canvas drawLivesAndShieldPlate() {
+    using Panel = LivesAndShieldPanel;
+    const Canvas cockpit = drawCockpit(Vents::Covered);
+    Canvas c(Panel::kWidth, Panel::kHeight);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            c.set(x, y, cockpit.get(Panel::kLeft + x, Panel::kTop + y));
+
+    // Both wells are as wide as the row of lives with a pixel to spare either side; the
+    // gauge stands in the middle of the lower one.
+    const int wellLeft = Panel::kLifeSlotX - 1;
+    const int wellWidth = (Panel::kLifeSlots - 1) * Panel::kLifeSlotPitch + kLifeIconWidth + 2;
+    drawLabel(c, "LIVES", wellLeft, wellWidth, Panel::kLifeSlotY - 12);
+    drawWell(c, wellLeft, Panel::kLifeSlotY - 1, wellWidth, kLifeIconHeight + 2, kInk, kInk);
+    drawLabel(c, "SHIELD", wellLeft, wellWidth, Panel::kGaugeY - 12);
+    drawWell(c, wellLeft, Panel::kGaugeY - 1, wellWidth, kShieldGaugeHeight + 2, kInk, kInk);
+    return c;
+}
+
+// The shield's own energy colours, lit from above, in cells like a charge meter; the well
+// shows through the gaps.
+Canvas drawShieldGauge() {
+    Canvas c(kShieldGaugeWidth, kShieldGaugeHeight);
+    const Rgb rows[kShieldGaugeHeight] = {kEnergy3, kEnergy2, kEnergy1, kEnergy1, kEnergy0};
+    for (int y = 0; y < kShieldGaugeHeight; ++y)
+        for (int x = 0; x < kShieldGaugeWidth; ++x)
+            if (x % 4 != 3)
+                c.set(x, y, rows[y]);
     return c;
 }
 
@@ -216,7 +268,7 @@ void drawRotorBlades(Canvas& c, int cx, int cy, int radius) {
 
 } // namespace
 
-Canvas drawTitle() {
+Canvas drawTitleScene() {
     Canvas c(kScreenWidth, kScreenHeight, kSky0);
     // A dusk sky, darkest at the top, dithered between bands.
     const Rgb bands[4] = {kSky0, kSky1, kSky2, kSky3};
@@ -264,15 +316,30 @@ Canvas drawTitle() {
     c.stamp(hero, heroX, heroY, kScale);
     drawRotorBlades(c, kScreenWidth / 2, hubY, kTitleRotorRadius);
 
-    const Canvas press = drawOutlinedText("PRESS START", kFire3, kInk, 2);
-    c.stamp(press, (kScreenWidth - press.width()) / 2, 188);
+    return c;
+}
+
+Canvas drawTitle() {
+    using namespace titlelayout;
+    Canvas c = drawTitleScene();
+    const Canvas press = drawOutlinedText("PRESS START", kFire3, kInk, kStartSignScale);
+    c.stamp(press, (kScreenWidth - press.width()) / 2, kStartSignY);
     const std::string moveHint = std::string() + font::kArrowLeft + font::kArrowUp +
                                  font::kArrowDown + font::kArrowRight + " FLY    SPACE/CTRL/Z FIRE";
     const Canvas hint1 = drawOutlinedText(moveHint, kWhite, kInk, 1);
     const Canvas hint2 = drawOutlinedText("ENTER START    +/- VOLUME", kWhite, kInk, 1);
-    c.stamp(hint1, (kScreenWidth - hint1.width()) / 2, 211);
-    c.stamp(hint2, (kScreenWidth - hint2.width()) / 2, 223);
+    c.stamp(hint1, (kScreenWidth - hint1.width()) / 2, kFirstHintY);
+    c.stamp(hint2, (kScreenWidth - hint2.width()) / 2, kSecondHintY);
     return c;
+}
+
+Canvas drawTitleFoot() {
+    const Canvas scene = drawTitleScene();
+    Canvas foot(kScreenWidth, kScreenHeight - titlelayout::kFootTop);
+    for (int y = 0; y < foot.height(); ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            foot.set(x, y, scene.get(x, titlelayout::kFootTop + y));
+    return foot;
 }
 
 } // namespace art

@@ -8,6 +8,9 @@
 #include "ScreenDigest.h"
 #include "ScreenShot.h"
 
+#include "game/LivesAndShieldPanel.h"
+#include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include <cstdio>
@@ -28,7 +31,9 @@ constexpr const char* kUsage =
     "  SCRIPT                 button script (see docs/replay.md); none holds no button\n"
     "  --frames N             stop after N frames even without a quit\n"
     "  --data DIR             folder holding gfx/ and sfx/ (default: this program's folder)\n"
-    "  --digest-every N       print a digest of the whole screen after frames 0, N, 2N, ...\n"
+    "  --digest-every N       print a digest of the screen after frames 0, N, 2N, ..., with\n"
+    "                         the lives and shield's plate read from the background picture\n"
+    "  --panel-digest-every N print a digest of the lives and shield's plate as shown\n"
     "  --shot FRAMES:PATH     save the whole screen after FRAMES (F or F-L/STEP) as .png or\n"
     "                         .bmp; a %d in PATH becomes the frame number\n"
     "  --playfield-shot FRAMES:PATH   the same, playfield columns 64..255 only\n"
@@ -68,6 +73,7 @@ struct Options {
     std::string expected;
     int64_t frameLimit = -1;
     int64_t digestEvery = 0;
+    int64_t panelDigestEvery = 0;
     bool events = false;
     std::vector<ShotRequest> shots;
 };
@@ -131,6 +137,9 @@ bool readOptions(int argc, char** argv, Options& options) {
         } else if (option == "--digest-every" && hasValue) {
             if (!readCount(argv[++i], options.digestEvery) || options.digestEvery == 0)
                 return false;
+        } else if (option == "--panel-digest-every" && hasValue) {
+            if (!readCount(argv[++i], options.panelDigestEvery) || options.panelDigestEvery == 0)
+                return false;
         } else if (option == "--events") {
             options.events = true;
         } else if (option == "--data" && hasValue) {
@@ -193,9 +202,15 @@ int main(int argc, char** argv) {
             for (const std::string& line : eventLines)
                 output.add(line);
         }
+        // The screen as it was before the lives and shield were drawn: their plate is read
+        // from the background picture, which is all the game shows there otherwise.
         if (options.digestEvery > 0 && frame % options.digestEvery == 0)
             output.add("frame " + std::to_string(frame) + " digest " +
-                       digestText(screenDigest(getDisplay())));
+                       digestText(screenDigestUnder(getDisplay(), LivesAndShieldPanel::area(),
+                                                    surfaceOf(picture::kBackground))));
+        if (options.panelDigestEvery > 0 && frame % options.panelDigestEvery == 0)
+            output.add("frame " + std::to_string(frame) + " panel " +
+                       digestText(areaDigest(getDisplay(), LivesAndShieldPanel::area())));
         for (const ShotRequest& shot : options.shots)
             if (shot.wants(frame))
                 shotsSaved =

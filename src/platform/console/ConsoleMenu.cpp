@@ -12,8 +12,17 @@ constexpr const char* kMenuProgram = "/usr/gp2x/gp2xmenu";
 
 // A run on the console is one game, as the menu starts it: after game over the player holds
 // START and SELECT to go back to the menu.
+// The title keeps the picture as it was made.
+Controls controlsInUse() {
+    return Controls::AsPictured;
+}
+
 const char* anotherGameSign() {
     return nullptr;
+}
+
+bool takeOptionsRequest() {
+    return false;
 }
 
 bool takeNewGameRequest() {

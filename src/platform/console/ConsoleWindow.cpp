@@ -30,4 +30,9 @@ int largestWindowScale() {
 
 void setWindowScale(int) {}
 
+// The console's panel stays the picture it always was: no lives, no shield.
+bool showsLivesAndShield() {
+    return false;
+}
+
 } // namespace platform

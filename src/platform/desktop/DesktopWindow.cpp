@@ -163,11 +163,20 @@ void setWindowScale(int scale) {
     SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
 }
 
+// A pad plugged in is what the player holds: on a handheld it is all there is.
+Controls controlsInUse() {
+    return hasGamepad() ? Controls::Pad : Controls::Keyboard;
+}
+
 const char* anotherGameSign() {
     return "PRESS START";
 }
 
 // The keys and the pad are the desktop's only way to ask for a game.
+bool takeOptionsRequest() {
+    return false;
+}
+
 bool takeNewGameRequest() {
     return false;
 }
@@ -175,6 +184,10 @@ bool takeNewGameRequest() {
 // The window shows everything there is to know; there is nobody else to tell.
 void showScene(Scene) {}
 void announce(const std::string&) {}
+
+bool showsLivesAndShield() {
+    return true;
+}
 
 // A desktop has no menu program to hand the machine to: main returns and the run ends.
 void leaveToMenu() {}

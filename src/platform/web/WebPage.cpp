@@ -7,6 +7,13 @@
 
 namespace {
 bool newGameAsked = false;
+bool optionsAsked = false;
+
+bool taken(bool& asked) {
+    const bool was = asked;
+    asked = false;
+    return was;
+}
 } // namespace
 
 // The page's "New game" button calls this: a fresh game at once, without loading the page
@@ -15,21 +22,40 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_new_game() {
     newGameAsked = true;
 }
 
+// The page's "Options" button: the options, from the title.
+extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_options() {
+    optionsAsked = true;
+}
+
 namespace platform {
 
 bool takeNewGameRequest() {
-    const bool asked = newGameAsked;
-    newGameAsked = false;
-    return asked;
+    return taken(newGameAsked);
+}
+
+bool takeOptionsRequest() {
+    return taken(optionsAsked);
 }
 
 // On a phone or tablet the page shows touch controls, and a tap on the game plays again.
 // The page makes that choice once, as it loads, before the game leaves its title; the frames
 // ask every time, so the page is asked only once.
-const char* anotherGameSign() {
+namespace {
+bool showsTouchControls() {
     static const bool touch =
         EM_ASM_INT({ return document.body.classList.contains('touch') ? 1 : 0; });
-    return touch ? "TAP TO PLAY" : "PRESS START";
+    return touch;
+}
+} // namespace
+
+const char* anotherGameSign() {
+    return showsTouchControls() ? "TAP TO PLAY" : "PRESS START";
+}
+
+Controls controlsInUse() {
+    if (showsTouchControls())
+        return Controls::Touch;
+    return hasGamepad() ? Controls::Pad : Controls::Keyboard;
 }
 
 namespace {

@@ -38,6 +38,10 @@ int largestWindowScale() {
 
 void setWindowScale(int) {}
 
+bool showsLivesAndShield() {
+    return true;
+}
+
 // The page stays when the game ends: there is no menu to go back to.
 void leaveToMenu() {}
 

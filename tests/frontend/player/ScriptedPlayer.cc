@@ -6,10 +6,15 @@
 //   "F-L KEY"    hold the key (an SDL key name: space, return, up, a ...) in frames F to L
 //   "F quit"     a quit request, read in frame F
 //   "F shot P"   the whole screen saved as the BMP file P once frame F is on it
-// Frame numbers count the frames of play, from 0. The title is left with Return at once. A
-// key held or let go between two frames arrives as an event too, as from a real keyboard.
+//   "F volume P" the mixer's volume written to the file P in frame F
+//   "title KEY"  the key that leaves the title (Return unless told)
+// Frame numbers count the frames after the title, from 0: the frames of play, and those of
+// the pause and the options, each of which ends with the game's rest until the next (one
+// SDL_Delay). The title is left with Return at once. A key held or let go between two frames
+// arrives as an event too, as from a real keyboard.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -25,7 +30,7 @@ template <typename Function> Function real(const char* name) {
 
 struct Step {
     int first = 0, last = 0;
-    enum Kind { Hold, Quit, Shot } kind = Hold;
+    enum Kind { Hold, Quit, Shot, Volume, Title } kind = Hold;
     SDLKey key = SDLK_UNKNOWN;
     std::string path;
 };
@@ -47,13 +52,19 @@ std::vector<Step> readScript() {
         if (!(words >> frames >> what))
             continue;
         Step step;
+        if (frames == "title") {
+            step.kind = Step::Title;
+            step.key = keyNamed(what);
+            steps.push_back(step);
+            continue;
+        }
         const std::size_t dash = frames.find('-');
         step.first = std::atoi(frames.c_str());
         step.last = dash == std::string::npos ? step.first : std::atoi(frames.c_str() + dash + 1);
         if (what == "quit") {
             step.kind = Step::Quit;
-        } else if (what == "shot") {
-            step.kind = Step::Shot;
+        } else if (what == "shot" || what == "volume") {
+            step.kind = what == "shot" ? Step::Shot : Step::Volume;
             words >> step.path;
         } else {
             step.key = keyNamed(what);
@@ -110,8 +121,25 @@ Uint32 SDL_GetTicks() {
     return clockMs;
 }
 
+// Each frame ends with the game's rest: the frame is on the screen, and the next begins.
 void SDL_Delay(Uint32 ms) {
     clockMs += ms;
+    if (!titleLeft)
+        return;
+    static auto mixVolume = real<int (*)(int, int)>("Mix_Volume");
+    for (const Step& step : script()) {
+        if (step.first != frame)
+            continue;
+        if (step.kind == Step::Shot)
+            SDL_SaveBMP(SDL_GetVideoSurface(), step.path.c_str());
+        if (step.kind == Step::Volume && mixVolume)
+            if (FILE* file = std::fopen(step.path.c_str(), "w")) {
+                std::fprintf(file, "%d\n", mixVolume(-1, -1));
+                std::fclose(file);
+            }
+    }
+    ++frame;
+    pressKeysOf(frame);
 }
 
 Uint8* SDL_GetKeyState(int* count) {
@@ -127,6 +155,9 @@ int SDL_PollEvent(SDL_Event* event) {
         *event = SDL_Event{};
         event->type = SDL_KEYDOWN;
         event->key.keysym.sym = SDLK_RETURN;
+        for (const Step& step : script())
+            if (step.kind == Step::Title)
+                event->key.keysym.sym = step.key;
         pressKeysOf(0);
         return 1;
     }
@@ -138,18 +169,5 @@ int SDL_PollEvent(SDL_Event* event) {
         return 1;
     }
     return poll(event);
-}
-
-// Each frame of play ends by showing its playfield.
-void SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h) {
-    static auto update = real<void (*)(SDL_Surface*, Sint32, Sint32, Uint32, Uint32)>("SDL_UpdateRect");
-    update(screen, x, y, w, h);
-    if (!titleLeft || x != 64 || y != 0 || w != 192 || h != 240)
-        return;
-    for (const Step& step : script())
-        if (step.kind == Step::Shot && step.first == frame)
-            SDL_SaveBMP(screen, step.path.c_str());
-    ++frame;
-    pressKeysOf(frame);
 }
 }

@@ -1,10 +1,18 @@
 // On the console a run is one game, as its menu program starts it: after game over no sign
 // comes up and neither START nor fire begins another game (START and SELECT go back to the
-// menu); and nothing is kept from run to run, so no game asks for initials. This program is
-// built with the console's platform instead of the desktop's.
+// menu); nothing is kept from run to run, so no game asks for initials; and its left-hand
+// panel stays the picture it always was. This program is built with the console's platform
+// instead of the desktop's.
+#include "TestDisplay.h"
+
+#include "actors/Chopper.h"
 #include "frontend/AfterGameOver.h"
+#include "game/Game.h"
 #include "platform/Platform.h"
+#include "shell/BitmapBank.h"
 #include "shell/HeldButtons.h"
+#include "shell/Pictures.h"
+#include "shell/Screen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -47,6 +55,29 @@ TEST(ConsoleRun, KeepsNothingAndOffersNoAnotherGameAfterGameOver) {
     EXPECT_TRUE(pixelsOf(screen) == playfield) << "no sign over the playfield";
 
     SDL_FreeSurface(screen);
+    setButtonSource(nullptr);
+}
+
+// No lives, no shield: through a game's start, a hit and the wait after it, every pixel of
+// the left-hand panel is the background picture's.
+TEST(ConsoleRun, KeepsTheLeftHandPanelAsThePicture) {
+    EXPECT_FALSE(platform::showsLivesAndShield());
+    loadTestBitmaps();
+    HeldButtons buttons;
+    setButtonSource(&buttons);
+    startGame();
+    SDL_Surface* screen = getDisplay();
+    SDL_Surface* background = surfaceOf(picture::kBackground);
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 100)
+            player()->hit();
+        runFrame(nullptr);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 64; ++x)
+                ASSERT_EQ(getPixel(screen, x, y), getPixel(background, x, y))
+                    << x << "," << y << " in frame " << frame;
+    }
+    endGame();
     setButtonSource(nullptr);
 }
 

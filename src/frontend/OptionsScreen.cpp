@@ -1,0 +1,256 @@
+#include "frontend/OptionsScreen.h"
+
+#include "platform/Platform.h"
+#include "shell/Buttons.h"
+#include "shell/Screen.h"
+#include "shell/Sound.h"
+
+#include <memory>
+
+namespace {
+constexpr int kVolumeStep = 8;             // sixteen steps from silent to loudest
+constexpr int kPadCaptureFrames = 5 * 60;  // a pad player who changed their mind waits 5 s
+constexpr int kMenuTop = 24;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfaceCopy = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// What the screen showed before the options came up.
+SurfaceCopy copyOf(SDL_Surface* screen) {
+    SurfaceCopy copy(SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE));
+    return copy;
+}
+
+const char* onOff(bool on) {
+    return on ? "ON" : "OFF";
+}
+} // namespace
+
+OptionsScreen::OptionsScreen(PlayerSettings& settings)
+    : settings(settings), working(settings.current()) {
+    buildMenus();
+}
+
+void OptionsScreen::buildMenus() {
+    mainMenu.add({"KEYBOARD", nullptr, [this] { open(Page::Keyboard); }, nullptr});
+    mainMenu.add({"GAMEPAD", nullptr, [this] { open(Page::Gamepad); }, nullptr});
+    mainMenu.add({"AUTOFIRE", [this] { return std::string(onOff(working.autofire)); },
+                  [this] {
+                      working.autofire = !working.autofire;
+                      tryOut();
+                  },
+                  [this](int) {
+                      working.autofire = !working.autofire;
+                      tryOut();
+                  }});
+    mainMenu.add({"VOLUME",
+                  [this] { return std::to_string(working.volume * 100 / kMaxVolume) + "%"; },
+                  nullptr, [this](int step) {
+                      working.volume = std::clamp(working.volume + step * kVolumeStep, 0, kMaxVolume);
+                      tryOut();
+                  }});
+    mainMenu.add({"RESET TO DEFAULTS", nullptr,
+                  [this] {
+                      Settings defaults;
+                      defaults.initials = working.initials;
+                      defaults.unknownLines = working.unknownLines;
+                      working = defaults;
+                      tryOut();
+                      mainMenu.setNote("EVERY OPTION IS BACK TO ITS DEFAULT");
+                  },
+                  nullptr});
+    mainMenu.add({"BACK", nullptr, [this] { back(); }, nullptr});
+
+    for (int each = 0; each < kChosenKeyActions; ++each) {
+        const KeyAction action = static_cast<KeyAction>(each);
+        keyboardMenu.add({nameOf(action), [this, action] { return working.keys.describe(action); },
+                          [this, action] { captureKey(action); }, nullptr});
+    }
+    keyboardMenu.add({"BACK", nullptr, [this] { back(); }, nullptr});
+
+    for (int each = 0; each < platform::kPadActions; ++each) {
+        const platform::PadAction action = static_cast<platform::PadAction>(each);
+        gamepadMenu.add({platform::nameOf(action),
+                         [this, action] {
+                             platform::PadBindings pad = working.padFor(platform::padBindings().layout());
+                             pad.setAbSwapped(working.swapAB);
+                             return pad.describe(action);
+                         },
+                         [this, action] { capturePadButton(action); }, nullptr});
+    }
+    const auto swap = [this] {
+        working.swapAB = !working.swapAB;
+        tryOut();
+    };
+    gamepadMenu.add({"SWAP A/B", [this] { return std::string(onOff(working.swapAB)); }, swap,
+                     [swap](int) { swap(); }});
+    gamepadMenu.add({"BACK", nullptr, [this] { back(); }, nullptr});
+}
+
+Menu& OptionsScreen::current() {
+    return shown == Page::Keyboard ? keyboardMenu : shown == Page::Gamepad ? gamepadMenu : mainMenu;
+}
+
+const Menu& OptionsScreen::menu() const {
+    return const_cast<OptionsScreen*>(this)->current();
+}
+
+void OptionsScreen::open(Page page) {
+    shown = page;
+    current().choose(0);
+    current().setNote(page == Page::Gamepad && !platform::hasGamepad() ? "NO GAMEPAD FOUND" : "");
+    buttons.waitForRelease();
+}
+
+void OptionsScreen::back() {
+    if (shown == Page::Main)
+        closed = true;
+    else
+        open(Page::Main);
+}
+
+void OptionsScreen::tryOut() {
+    settings.tryOut(working);
+}
+
+void OptionsScreen::captureKey(KeyAction action) {
+    capture = Capture::Key;
+    keyAction = action;
+    padLetGo = false;
+    keyboardMenu.setNote(std::string("PRESS A KEY FOR ") + nameOf(action) + " (ESC: KEEP)");
+}
+
+void OptionsScreen::capturePadButton(platform::PadAction action) {
+    if (!platform::hasGamepad()) {
+        gamepadMenu.setNote("NO GAMEPAD FOUND");
+        return;
+    }
+    capture = Capture::PadButton;
+    padAction = action;
+    padLetGo = false;
+    captureFrames = 0;
+    gamepadMenu.setNote(std::string("PRESS A BUTTON FOR ") + platform::nameOf(action));
+}
+
+void OptionsScreen::takeKey(SDLKey key) {
+    capture = Capture::None;
+    buttons.waitForRelease();
+    if (key == SDLK_ESCAPE) {
+        keyboardMenu.setNote("");
+        return;
+    }
+    std::string why;
+    if (working.keys.bind(keyAction, key, why)) {
+        tryOut();
+        keyboardMenu.setNote(std::string(nameOf(keyAction)) + ": " + keyName(key));
+    } else {
+        keyboardMenu.setNote("REFUSED: " + why);
+    }
+}
+
+// The button that took the entry must be let go first; then the first one pressed is it. A
+// keyboard player leaves with Escape, and anyone by waiting.
+void OptionsScreen::watchPadButtons() {
+    const int held = platform::padButtonHeld();
+    if (!padLetGo) {
+        padLetGo = held < 0;
+    } else if (held >= 0) {
+        capture = Capture::None;
+        buttons.waitForRelease();
+        platform::PadBindings& pad = working.padFor(platform::padBindings().layout());
+        pad.setAbSwapped(working.swapAB);
+        std::string why;
+        if (pad.bind(padAction, held, why)) {
+            tryOut();
+            gamepadMenu.setNote(std::string(platform::nameOf(padAction)) + ": " + pad.buttonName(held));
+        } else {
+            gamepadMenu.setNote("REFUSED: " + why);
+        }
+        return;
+    }
+    if (++captureFrames >= kPadCaptureFrames) {
+        capture = Capture::None;
+        gamepadMenu.setNote("");
+    }
+}
+
+void OptionsScreen::notice(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN) {
+        if (platform::isStartButtonPress(event))
+            buttons.notePress(kButtonStart);
+        return;
+    }
+    const SDLKey key = event.key.keysym.sym;
+    if (capture == Capture::Key) {
+        takeKey(key);
+        return;
+    }
+    if (capture == Capture::PadButton && key == SDLK_ESCAPE) {
+        capture = Capture::None;
+        gamepadMenu.setNote("");
+        return;
+    }
+    if (key == SDLK_ESCAPE) {
+        back();
+        return;
+    }
+    buttons.notePress(buttonOfKey(key));
+}
+
+bool OptionsScreen::frame() {
+    buttons.update();
+    if (capture == Capture::PadButton)
+        watchPadButtons();
+    else if (capture == Capture::Key)
+        watchPadWhileWaitingForAKey();
+    else
+        current().handle(buttons);
+    return !closed;
+}
+
+// A player with only a pad who took a key's entry leaves it with any pad button.
+void OptionsScreen::watchPadWhileWaitingForAKey() {
+    const int held = platform::padButtonHeld();
+    if (!padLetGo) {
+        padLetGo = held < 0;
+    } else if (held >= 0) {
+        capture = Capture::None;
+        buttons.waitForRelease();
+        keyboardMenu.setNote("");
+    }
+}
+
+void OptionsScreen::draw(SDL_Surface* screen) const {
+    menu().draw(screen, kScreenWidth / 2, kMenuTop);
+}
+
+OptionsScreen::End OptionsScreen::run() {
+    SDL_Surface* screen = getDisplay();
+    const SurfaceCopy before = copyOf(screen);
+    buttons.waitForRelease();
+    End end = End::Back;
+    for (;;) {
+        SDL_Event event;
+        while (platform::nextEvent(event, platform::Phase::Title)) {
+            if (event.type == SDL_QUIT)
+                end = End::Quit;
+            else
+                notice(event);
+        }
+        if (end == End::Quit || platform::quitCombinationHeld() || !frame()) {
+            if (end != End::Quit && platform::quitCombinationHeld())
+                end = End::Quit;
+            break;
+        }
+        SDL_BlitSurface(before.get(), nullptr, screen, nullptr);
+        draw(screen);
+        SDL_UpdateRect(screen, 0, 0, 0, 0);
+        platform::restUntilNextFrame();
+    }
+    settings.change(working);
+    SDL_BlitSurface(before.get(), nullptr, screen, nullptr);
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    return end;
+}
