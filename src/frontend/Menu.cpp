@@ -33,7 +33,7 @@ void Menu::handle(const MenuButtons& buttons) {
 }
 
 int Menu::height() const {
-    return kPadding + kTitleHeight + size() * kRowHeight + kNoteHeight + kPadding;
+    return kPadding + kTitleHeight + size() * kRowHeight + (withNotes ? kNoteHeight : 0) + kPadding;
 }
 
 void Menu::draw(SDL_Surface* screen, int centreX, int y) const {
@@ -58,5 +58,5 @@ void Menu::draw(SDL_Surface* screen, int centreX, int y) const {
     }
     if (!note.empty())
         drawCentredText(screen, centreX, y + height() - kPadding - fontsheet::kGlyphHeight, note,
-                        colours.dim);
+                        colours.ink);
 }

@@ -18,7 +18,9 @@ class Menu {
         std::function<void(int step)> change; // left (-1) or right (+1); none: left and right take
     };
 
-    explicit Menu(std::string title) : title(std::move(title)) {}
+    // withNotes: room is kept under the entries for a line of note.
+    explicit Menu(std::string title, bool withNotes = true)
+        : title(std::move(title)), withNotes(withNotes) {}
     void add(Entry entry) { entries.push_back(std::move(entry)); }
 
     // One frame of the player's buttons.
@@ -40,5 +42,6 @@ class Menu {
     std::string title;
     std::vector<Entry> entries;
     std::string note;
+    bool withNotes;
     int choice = 0;
 };

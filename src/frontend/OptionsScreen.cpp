@@ -10,7 +10,6 @@
 namespace {
 constexpr int kVolumeStep = 8;             // sixteen steps from silent to loudest
 constexpr int kPadCaptureFrames = 5 * 60;  // a pad player who changed their mind waits 5 s
-constexpr int kMenuTop = 24;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -223,7 +222,7 @@ void OptionsScreen::watchPadWhileWaitingForAKey() {
 }
 
 void OptionsScreen::draw(SDL_Surface* screen) const {
-    menu().draw(screen, kScreenWidth / 2, kMenuTop);
+    menu().draw(screen, kScreenWidth / 2, (kScreenHeight - menu().height()) / 2);
 }
 
 OptionsScreen::End OptionsScreen::run() {

@@ -30,7 +30,7 @@ class PauseMenu {
   private:
     void finish(End end);
     PlayerSettings& settings;
-    Menu entries{"PAUSED"};
+    Menu entries{"PAUSED", false};
     MenuButtons buttons;
     End how = End::Resume;
     bool over = false;
