@@ -96,9 +96,17 @@ web_picture(icon-192.png ${WEB_HELICOPTER} 192)
 web_picture(icon-512.png ${WEB_HELICOPTER} 512)
 web_picture(icon-maskable-512.png ${WEB_HELICOPTER} 512 --maskable 0d1b3d)
 web_picture(screenshot-title.png ${CMAKE_BINARY_DIR}/gfx/title/title.bmp 3 --screenshot)
+# A phone's install sheet shows the page as a phone shows it: the README's picture of the page
+# on a phone held upright, in play with the touch controls.
+set(WEB_PHONE_SCREENSHOT docs/web/touch.png)
+add_custom_command(OUTPUT ${WEB_SITE_DIR}/screenshot-phone.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${WEB_PHONE_SCREENSHOT} ${WEB_SITE_DIR}/screenshot-phone.png
+  DEPENDS ${PROJECT_SOURCE_DIR}/${WEB_PHONE_SCREENSHOT})
+list(APPEND WEB_PAGE_OUTPUTS ${WEB_SITE_DIR}/screenshot-phone.png)
 
 # Everything scripts/web-build.sh needs to build the page again.
-set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging scripts src tests tools web)
+set(WEB_SOURCE_PARTS CMakeLists.txt README.md cmake packaging scripts src tests tools web
+  ${WEB_PHONE_SCREENSHOT})
 file(GLOB_RECURSE WEB_SOURCE_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
   RELATIVE ${PROJECT_SOURCE_DIR} ${WEB_SOURCE_PARTS})
 add_custom_command(OUTPUT ${WEB_SITE_DIR}/rotorstorm-source.tar.gz

@@ -1,5 +1,6 @@
 #include "frontend/HighScores.h"
 
+
 #include <algorithm>
 #include <cstdio>
 

@@ -1,5 +1,7 @@
 #include "frontend/SavedFile.h"
 
+#include "platform/Platform.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -153,9 +155,10 @@ bool SavedFile::update(const Rewrite& rewrite, std::string& error) const {
         return false;
     }
     std::string text;
-    if (!rewrite(read(), text, error))
+    if (!rewrite(read(), text, error) || !write(text, error))
         return false;
-    return write(text, error);
+    platform::filesSaved(); // where the folder is a copy (the page's), it is kept now
+    return true;
 }
 
 // Beside the file, flushed to the disk, then renamed over it; the folder is flushed last, so

@@ -23,6 +23,10 @@ bool prepareWindow();
 void openWindow(SDL_Surface* screen);
 // F11 and Alt+Enter.
 void toggleFullscreen(SDL_Surface* screen);
+// Between one file loaded at start-up and the next: a moment for the page, so that loading
+// dozens of pictures never keeps it from drawing or answering; nothing where the game has
+// the machine to itself.
+void loadingStep();
 
 // ---- The screen's size, the player's choice where the platform has a window (each its own) --
 // Each takes effect at once, in the running game, and shows the whole picture again.

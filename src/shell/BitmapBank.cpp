@@ -1,6 +1,7 @@
 // The picture bank: loaded once, converted to the display format, recoloured per mission.
 #include "shell/BitmapBank.h"
 
+#include "platform/Platform.h"
 #include "shell/DataFolder.h"
 #include "shell/Screen.h"
 
@@ -120,9 +121,11 @@ bool loadBitmap(int index, const char* path, bool keyed) {
 }
 
 bool loadBitmaps() {
-    for (int index = 0; index < picture::kCount; ++index)
+    for (int index = 0; index < picture::kCount; ++index) {
         if (!loadBitmap(index, picture::kFiles[index].path, picture::kFiles[index].keyed))
             return false;
+        platform::loadingStep();
+    }
     tint = SDL_MapRGB(getDisplay()->format, kTintGrey, kTintGrey, kTintGrey);
     return true;
 }

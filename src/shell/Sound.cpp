@@ -2,6 +2,7 @@
 // missing or unusable, the game plays on without it: the mixer refuses null chunks.
 #include "shell/Sound.h"
 
+#include "platform/Platform.h"
 #include "shell/Buttons.h"
 #include "shell/DataFolder.h"
 
@@ -51,8 +52,10 @@ void loadSounds() {
     if (Mix_OpenAudio(kMixRate, kMixFormat, kMixChannels, kMixBufferFrames) != kMixerOpened)
         return;
     Mix_Volume(kAllChannels, volume);
-    for (int index = 0; index < kSoundCount; ++index)
+    for (int index = 0; index < kSoundCount; ++index) {
         effects[index] = loadEffect(kSoundFiles[index]);
+        platform::loadingStep();
+    }
 }
 
 void playSound(int index) {

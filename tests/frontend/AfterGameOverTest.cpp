@@ -14,9 +14,7 @@
 #include "sprites/Playfield.h"
 #include "sprites/SpriteList.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -47,12 +45,7 @@ class AfterTheGame : public WorldTest {
         SDL_PushEvent(&press);
         frameAsked();
     }
-    std::string savedTable() const {
-        std::ifstream in(scratch.path() + "/scores.txt");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string savedTable() const { return contentsOf(scratch.path() + "/scores.txt"); }
 
     ScratchFolder scratch{ScratchFolder::Enter::No};
     HighScores scores{scratch.path()};

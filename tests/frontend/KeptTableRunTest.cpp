@@ -1,7 +1,7 @@
 // The real game, run after run, with a scripted player: the table it keeps in the player's
 // data folder, and the high score the next run starts from. The clock runs as fast as the
 // game can go, so a whole game takes a moment.
-#include "ChildProcess.h"
+#include "ScriptedRun.h"
 #include "ScratchFolder.h"
 #include "frontend/ScoreTable.h"
 #include "TestDisplay.h"
@@ -12,9 +12,7 @@
 
 #include <SDL.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -31,26 +29,11 @@ std::string buildTree() {
     return fs::current_path().string();
 }
 
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // The run's settings go to a folder anyone may write, so that a run as nobody keeps them too.
 Environment playing(const std::string& dataHome, const std::string& script) {
     static ScratchFolder settings(ScratchFolder::Enter::No);
     chmod(settings.path().c_str(), 0777);
-    return {{"SDL_VIDEODRIVER", "dummy"},
-            {"XDG_CONFIG_HOME", settings.path()},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"ASAN_OPTIONS", "verify_asan_link_order=0"},
-            {"LSAN_OPTIONS",
-             std::string("suppressions=") + SDL_LEAK_SUPPRESSIONS + ":print_suppressions=0"},
-            {"XDG_DATA_HOME", dataHome},
-            {"LD_PRELOAD", SCRIPTED_PLAYER},
-            {"ROTORSTORM_PLAYER", script}};
+    return scriptedRun(dataHome, settings.path(), script);
 }
 
 // The last four digit cells of the high score on the right-hand panel: of a screen saved as a

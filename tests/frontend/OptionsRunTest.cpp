@@ -1,13 +1,11 @@
 // The real game with a scripted player, run after run: the options it keeps and what they do
 // to play. The game is deterministic, so two runs given the same keys show the same screen;
 // a key that does nothing leaves the screen as no key at all does.
-#include "ChildProcess.h"
+#include "ScriptedRun.h"
 #include "ScratchFolder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -15,28 +13,12 @@ namespace {
 
 constexpr int kTimeoutSeconds = 120;
 
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class OptionsRuns : public ::testing::Test {
   protected:
     // One run of the game with this script; its stderr, which must be empty unless expected.
     ChildResult play(const std::string& script) {
-        const Environment environment = {
-            {"SDL_VIDEODRIVER", "dummy"},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"ASAN_OPTIONS", "verify_asan_link_order=0"},
-            {"LSAN_OPTIONS",
-             std::string("suppressions=") + SDL_LEAK_SUPPRESSIONS + ":print_suppressions=0"},
-            {"XDG_DATA_HOME", folder.path() + "/data"},
-            {"XDG_CONFIG_HOME", folder.path() + "/config"},
-            {"LD_PRELOAD", SCRIPTED_PLAYER},
-            {"ROTORSTORM_PLAYER", script}};
-        return runChild(ROTORSTORM_BINARY, fs::current_path().string(), environment,
+        return runChild(ROTORSTORM_BINARY, fs::current_path().string(),
+                        scriptedRun(folder.path() + "/data", folder.path() + "/config", script),
                         kTimeoutSeconds);
     }
     // The screen in frame 100 of play, with these keys held from the start.

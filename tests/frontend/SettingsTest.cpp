@@ -5,18 +5,9 @@
 
 #include "ScratchFolder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
-
-std::string contentsOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 TEST(Settings, ReadBackWhatTheyWriteAndKeepLinesTheyDoNotKnow) {
     Settings chosen;

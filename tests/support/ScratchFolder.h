@@ -22,3 +22,6 @@ class ScratchFolder {
     std::string previous;
     std::string here;
 };
+
+// Everything in a file, as bytes; empty when there is no such file.
+std::string contentsOf(const std::string& path);

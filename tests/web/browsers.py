@@ -129,6 +129,9 @@ class Chromium(SeleniumEngine):
             options.add_argument(flag)
         if phone:
             width, height, ratio = phone
+            # The screen's own pixel ratio, as a phone's browser has it: the emulation's alone
+            # draws the page at one screen pixel to a CSS pixel and scales the result.
+            options.add_argument('--force-device-scale-factor=%s' % ratio)
             options.add_experimental_option('mobileEmulation', {
                 'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': ratio, 'touch': True},
                 'userAgent': 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '

@@ -43,6 +43,12 @@ MIN_STEADY_REFRESHES = 0.99    # refreshes that show exactly one new frame, in C
 CATCH_UP_MS = 5 * 17           # the frame pacer's (src/platform/FramePacer.cpp)
 MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under 2048 refreshes)
 
+# Fire held from the title on: the first game ends at this frame with this score, and its
+# game-over banner is gone, and the initials asked for, by the next.
+FIRE_HELD_GAME_OVER, FIRE_HELD_SCORE, FIRE_HELD_BANNER_GONE = 2706, 1300, 3100
+# The panel's HI-SCORE (src/game/Score.h): its digits right-aligned, the last one ending here.
+HIGH_SCORE_RIGHT, HIGH_SCORE_TOP = 318, 70
+
 # The screens the page must fit without scrolling, with the scale each should get (the
 # browser's bars taken off: 1366 x 657 is a laptop's screen, for instance).
 DESKTOPS = [((1280, 800), 2), ((1366, 657), 2), ((1920, 969), 3)]
@@ -330,14 +336,15 @@ def measure_play(browser, seconds):
     page records them), and how the sound kept up meanwhile."""
     browser.run(
         'const a = Module.websdlAudio; if (a) { a.longestFeedGapMs = 0; a.lastFeed = 0; }'
-        'window.measured = {start: performance.now(), sound: a && [a.quanta, a.starved]}; return null;')
+        'window.measured = {start: performance.now(), sound: a && [a.quanta, a.starved, a.heldUp]}; return null;')
     time.sleep(seconds)
     return browser.run(
         'const a = Module.websdlAudio; const m = window.measured;'
         'const shown = rotorstorm.shown.filter(([t]) => t >= m.start);'
         'const result = {counts: shown.map(s => s[1]), times: shown.map(s => s[0]), sound: null};'
         'if (a && a.context && m.sound) result.sound = {quanta: a.quanta - m.sound[0],'
-        ' starved: a.starved - m.sound[1], bufferMs: a.bufferMs, longestFeedGapMs: a.longestFeedGapMs};'
+        ' starved: a.starved - m.sound[1], heldUp: a.heldUp - m.sound[2], bufferMs: a.bufferMs,'
+        ' longestFeedGapMs: a.longestFeedGapMs};'
         'return result;')
 
 
@@ -489,8 +496,10 @@ def check_page_and_play(browser, server, chopper, bullet, title):
         play = measure_play(browser, MEASURE_SECONDS)
     sound = play['sound']
     if sound:
-        figure('sound', '%d render quanta, %d short, longest wait for the mixer %.0f ms, buffer %.0f ms' % (
-            sound['quanta'], sound['starved'], sound['longestFeedGapMs'], sound['bufferMs']))
+        figure('sound', '%d render quanta, %d short, longest wait for the mixer %.0f ms, buffer %.0f ms, '
+               'the sound\'s thread held up longer than that %d times' % (
+                   sound['quanta'], sound['starved'], sound['longestFeedGapMs'], sound['bufferMs'],
+                   sound['heldUp']))
     # WebKitGTK on a virtual display keeps the page's thread from running for half a second
     # and more on a busy machine: its sound is measured and reported, but not held to this.
     if browser.name != 'WebKitGTK':
@@ -563,10 +572,13 @@ def check_hidden_page(browser):
 
 
 def on_whole_pixels(browser):
-    """The game's box in screen pixels: whole numbers on every side."""
-    box = browser.run('const r = document.getElementById("canvas").getBoundingClientRect();'
-                      'return [r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio);')
-    return all(abs(v - round(v)) < 0.02 for v in box), box
+    """The game's box in screen pixels: whole numbers on every side, or past one by no more
+    than the 1/64 of a CSS pixel that layout keeps lengths in (the page rounds up to that)."""
+    box, ratio = browser.run('const r = document.getElementById("canvas").getBoundingClientRect();'
+                             'return [[r.left, r.top, r.width, r.height].map((v) => v * devicePixelRatio),'
+                             ' devicePixelRatio];')
+    sliver = max(0.02, ratio / 64)
+    return all(-0.02 < v - round(v) <= sliver for v in box), box
 
 
 def check_touch_fullscreen(browser, point):
@@ -606,19 +618,12 @@ def check_touch(browser, server, chopper, bullet, orientation, size, title):
     screen = Screen(browser)
     ratio = size[2]
     save(screen, '%s-touch-%s-%s.png' % (engine_name.lower(), orientation, ratio))
-    name = ('a phone held %s (%s screen pixels to a CSS pixel): the game on whole screen pixels, '
-            'every column as wide as the others' % (orientation, ratio))
-    # Browsers lay pages out in 1/64 of a CSS pixel: a game whose width in CSS pixels is not
-    # a whole number of those cannot be a whole number of screen pixels wide.
-    width_in_64ths = layout[3] * SCREEN_W / ratio * 64
-    if abs(width_in_64ths - round(width_in_64ths)) > 1e-6:
-        skip(name, 'scaled %s, the game is %.4f CSS pixels wide, which layout rounds; it needs a '
-             'canvas at the screen\'s own resolution' % (layout[3], layout[3] * SCREEN_W / ratio))
-    else:
-        whole, box = on_whole_pixels(browser)
-        match = screen.sharp_match(title)
-        check(name, whole and match >= 0.999,
-              'the game at %s; %.3f%% of its pixels exact' % (box, 100 * match))
+    whole, box = on_whole_pixels(browser)
+    match = screen.sharp_match(title)
+    check('a phone held %s (%s screen pixels to a CSS pixel): the game on whole screen pixels, '
+          'every column as wide as the others' % (orientation, ratio), whole and match >= 0.999,
+          'the game at %s, %s CSS pixels wide; %.3f%% of its pixels exact' % (
+              box, round(box[2] / ratio, 3), 100 * match))
     problems = browser.problems()
     check('no errors or warnings on the console on a phone held %s' % orientation, not problems,
           '; '.join(problems)[:300])
@@ -732,7 +737,11 @@ def veil_says(browser, title, timeout=20):
 
 
 def forget_offline_copy(browser):
-    """The next load comes from the server again, not from what the service worker kept."""
+    """The next load comes from the server again, not from what the service worker kept. A
+    game that has started keeps the page for offline play a moment later, once the browser is
+    idle: that is waited for, or it would be kept after being forgotten."""
+    if browser.run('return window.rotorstorm && rotorstorm.firstFrameMs !== null'):
+        wait_for(browser, 'return rotorstorm.offline', 20)
     browser.run('window.forgotten = false;'
                 'const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistrations() : Promise.resolve([]);'
                 'workers.then((all) => Promise.all(all.map((r) => r.unregister()))).then(() => { window.forgotten = true; });'
@@ -826,11 +835,74 @@ def comes_to_hold(browser, path, entry, timeout=10):
                     ' catch (e) { return false; }' % (json.dumps(path), json.dumps(entry)), timeout)
 
 
+def digit_pictures():
+    """The panel's digits as the game shows them: each picture's pixels, its see-through
+    ones as the panel's red behind them."""
+    red = on_screen((255, 0, 0))
+    return {digit: [[red if c == (255, 0, 255) else on_screen(c) for c in row]
+                    for row in read_bmp(os.path.join(BUILD, 'gfx', 'digits', '%d.bmp' % digit))]
+            for digit in range(10)}
+
+
+def panel_high_score(screen, digits):
+    """The panel's HI-SCORE as a player reads it: cell by cell from the right, the digit
+    picture each cell shows; None where the first shows none."""
+    def likeness(rows, left):
+        same = sum(all(abs(a - b) <= 2 for a, b in zip(screen.at(left + x, HIGH_SCORE_TOP + y), colour))
+                   for y, row in enumerate(rows) for x, colour in enumerate(row))
+        return same / (len(rows) * len(rows[0]))
+    shown = ''
+    right = HIGH_SCORE_RIGHT
+    while right > HIGH_SCORE_RIGHT - 8 * len(digits[0][0]):
+        left = right - len(digits[0][0])
+        score, digit = max((likeness(rows, left), digit) for digit, rows in digits.items())
+        if score < 0.99:
+            break
+        shown = str(digit) + shown
+        right = left
+    return int(shown) if shown else None
+
+
+def play_a_scoring_game(browser):
+    """Fire held from the title to the end of the first game, then START once the initials
+    are asked for: what was said of the score, and whether the table went to the storage."""
+    start = browser.run('return rotorstorm.frames')
+    pushes = browser.run('return Module.saves.pushes')
+    # Space leaves the title, and stays held: every frame of the game sees fire held.
+    browser.keys([('down', 'Space')])
+    wait_for(browser, 'return rotorstorm.frames >= %d' % (start + FIRE_HELD_GAME_OVER + 10), 150, 0.5)
+    browser.keys([('up', 'Space')])
+    wait_for(browser, 'return rotorstorm.frames >= %d' % (start + FIRE_HELD_BANNER_GONE + 10), 30, 0.1)
+    browser.keys([('down', 'Enter'), ('up', 'Enter')])
+    said = wait_for(browser, 'return rotorstorm.announced.find((words) => words.includes("%d"))'
+                    % FIRE_HELD_SCORE, 5)
+    stored = wait_for(browser, 'return Module.saves.pushes > %d' % pushes, 10)
+    return said, stored
+
+
+def check_score_kept(browser, server):
+    """A game's score lasts: after a reload it is in the table's file and is the HI-SCORE
+    the panel shows as the next game starts."""
+    said, stored = play_a_scoring_game(browser)
+    open_with_saves(browser, server)
+    table = browser.run(READ_SAVED, '/saves/scores.txt') or ''
+    kept = [line for line in table.splitlines() if line.split()[:2] == [str(FIRE_HELD_SCORE), 'AAA']]
+    browser.keys([('down', 'Enter'), ('up', 'Enter')])
+    frames_pass(browser, 10)
+    shown = panel_high_score(Screen(browser), digit_pictures())
+    check('a score accepted with START after game over lasts a reload: it is in the table\'s file, '
+          'and the next game\'s HI-SCORE', said and stored and kept and shown == FIRE_HELD_SCORE,
+          'said: %r; stored: %s; the file holds %r; HI-SCORE shows %s' % (
+              said, bool(stored), kept or table, shown))
+
+
 def check_storage(browser, server):
-    """What the game saves under /saves lasts: after a reload, and with the page in two tabs."""
+    """What the game saves under /saves lasts: a score, and any file, after a reload, and
+    with the page in two tabs."""
     browser.set_viewport(1366, 657)
     ready = open_with_saves(browser, server)
     browser.problems()  # what the checks before left on the console is theirs
+    check_score_kept(browser, server)
     token = 'kept-%d' % int(time.time())
     pushed = ready and save_and_push(browser, '/saves/reload-check.txt', token)
     open_with_saves(browser, server)
@@ -942,6 +1014,18 @@ def check_site():
     check('the app manifest names its icons at their sizes, and they are compressed PNGs',
           manifest.get('start_url') and icons and all(ok and size < raw / 20 for _, ok, size, raw in icons),
           ', '.join('%s %d bytes' % (src, size) for src, _, size, _ in icons))
+    # An install sheet shows a screenshot only at the size the manifest gives: a wide one on
+    # a desktop, a narrow one (taller than wide) on a phone.
+    shots = []
+    for shot in manifest.get('screenshots', []):
+        width, height = Image.open(os.path.join(site, shot['src'])).size
+        shots.append((shot['src'], shot.get('form_factor'), shot['sizes'] == '%dx%d' % (width, height),
+                      'wide' if width > height else 'narrow'))
+    check('the app manifest\'s screenshots are at their stated sizes, a wide one and a narrow one',
+          all(stated and form == shape for _, form, stated, shape in shots) and
+          sorted(form for _, form, _, _ in shots) == ['narrow', 'wide'],
+          ', '.join('%s: %s, %s, %s' % (src, form, 'as stated' if stated else 'NOT as stated', shape)
+                    for src, form, stated, shape in shots))
     server.shutdown()
     server.server_close()
 

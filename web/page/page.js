@@ -82,7 +82,7 @@
         stats.firstFrameMs = performance.now();
         keepForOffline();
       }
-      if (height === canvas.height) stats.frames++;
+      if (height === GAME_HEIGHT) stats.frames++;
     },
     // Each refresh of the display, with how many new frames it showed: the last 2048.
     onRefresh: (time) => {
@@ -205,7 +205,31 @@
              'page in a current Firefox, Chrome, Edge or Safari, or turn WebAssembly back on ' +
              '(some security settings turn it off).');
   } else {
-    downloads.forEach(download);
+    afterFirstPaint(() => downloads.forEach(download));
+  }
+
+  // The game's files are asked for once the page is on the screen: on a fast link their
+  // arrival (compiling, counting for the meter) would otherwise hold the first paint back,
+  // and on a slow one they would share the link with it. The browser says when it showed
+  // the page's first text; one that cannot say, or does not within a second of drawing it,
+  // goes by the drawing. A page opened behind others is not drawn until it is shown, so it
+  // asks at once.
+  function afterFirstPaint(then) {
+    let asked = false;
+    const ask = () => {
+      if (!asked) then();
+      asked = true;
+    };
+    if (document.hidden) return ask();
+    const told = (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || []).includes('paint');
+    if (told) {
+      new PerformanceObserver((list, observer) => {
+        if (!list.getEntriesByName('first-contentful-paint').length) return;
+        observer.disconnect();
+        ask();
+      }).observe({ type: 'paint', buffered: true });
+    }
+    requestAnimationFrame(() => setTimeout(ask, told ? 1000 : 0));
   }
 
   // ---- Size: whole multiples of the game's pixels -----------------------------------------
@@ -220,22 +244,46 @@
 
   function fitGame() {
     fitScale();
+    drawInScreenPixels(Math.max(1, Math.floor(stats.scale)));
     // The layout may leave the game at a fraction of a screen pixel (text lines and centring
-    // do), where some browsers would blur it: it moves to the next whole one.
+    // do), where some browsers would blur it: it moves to the next whole one, or a sliver past
+    // it (layout's 1/64 of a CSS pixel), never short of it.
     canvas.style.left = canvas.style.top = '';
     const ratio = window.devicePixelRatio || 1;
     const box = canvas.getBoundingClientRect();
-    const nudge = (at) => (Math.ceil(at * ratio - 0.001) - at * ratio) / ratio;
+    const nudge = (at) => inLayoutUnits((Math.ceil(at * ratio - 0.001) - at * ratio) / ratio);
     canvas.style.left = nudge(box.left) + 'px';
     canvas.style.top = nudge(box.top + scrollY) + 'px';
   }
 
+  // The canvas holds the game at the screen's own resolution: the game's driver draws each
+  // game pixel as a block of scale x scale of the canvas's pixels, and the canvas is that
+  // many screen pixels large, so the browser shows it without scaling. Every game column is
+  // then the same whole number of screen pixels wide, even where that is not a whole number
+  // of CSS pixels (a phone at 1.75 or 3 screen pixels to one).
+  function drawInScreenPixels(scale) {
+    if (canvas.width === GAME_WIDTH * scale && canvas.height === GAME_HEIGHT * scale) return;
+    canvas.width = GAME_WIDTH * scale; // clears the canvas: the game draws it again
+    canvas.height = GAME_HEIGHT * scale;
+    if (Module.websdlRedraw) Module.websdlRedraw();
+  }
+
+  // Layout keeps lengths in 1/64 of a CSS pixel. The game's size is rounded up to that, never
+  // a sliver short of its size in screen pixels, which would make the browser shrink the
+  // canvas and blur one column of every block.
+  const inLayoutUnits = (css) => Math.ceil(css * 64 - 1e-6) / 64;
+
   // On the game's own part of the page only: a change there lays out nothing else again.
   const game = byId('game');
-  function setWidth(width) {
+  function setSize(width, height) {
     canvas.style.width = width + 'px';
-    canvas.style.height = width * GAME_HEIGHT / GAME_WIDTH + 'px';
+    canvas.style.height = height + 'px';
     game.style.setProperty('--screen-width', width + 'px');
+  }
+  // The game at a whole scale: each game pixel scale x scale screen pixels.
+  function setScale(scale) {
+    const ratio = window.devicePixelRatio || 1;
+    setSize(inLayoutUnits(scale * GAME_WIDTH / ratio), inLayoutUnits(scale * GAME_HEIGHT / ratio));
   }
 
   // The largest whole scale at which everything that must stay in view does. Each try lays
@@ -245,11 +293,11 @@
   function largestScaleThatFits(fits, roomBelow) {
     const ratio = window.devicePixelRatio || 1;
     const widest = Math.floor(viewWidth() * ratio / GAME_WIDTH);
-    setWidth(widest * GAME_WIDTH / ratio);
+    setScale(widest);
     if (widest < 1 || fits()) return widest;
     const height = canvas.getBoundingClientRect().height + roomBelow();
     for (let scale = Math.min(widest - 1, Math.floor(height * ratio / GAME_HEIGHT) + 1); scale >= 1; --scale) {
-      setWidth(scale * GAME_WIDTH / ratio);
+      setScale(scale);
       if (fits()) return scale;
     }
     return 0;
@@ -265,7 +313,7 @@
     const fullscreen = document.fullscreenElement === Module.fullscreenTarget;
     if (fullscreen && !touchScreen) {
       const scale = Math.floor(Math.min(viewWidth() * ratio / GAME_WIDTH, viewHeight() * ratio / GAME_HEIGHT));
-      setWidth(scale * GAME_WIDTH / ratio);
+      setScale(scale);
       stats.scale = scale;
       return;
     }
@@ -286,11 +334,11 @@
       return;
     }
     // Too small for one screen pixel per game pixel: the largest fit, by the room left.
-    setWidth(GAME_WIDTH / ratio);
+    setScale(1);
     const over = Math.max((lowest() - viewHeight()) * GAME_WIDTH / GAME_HEIGHT,
                           cabinet.getBoundingClientRect().right - viewWidth());
     const width = Math.max(80, GAME_WIDTH / ratio - over);
-    setWidth(width);
+    setSize(width, width * GAME_HEIGHT / GAME_WIDTH);
     stats.scale = width * ratio / GAME_WIDTH;
   }
   const fitLayout = () => fitGame();

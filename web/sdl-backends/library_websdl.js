@@ -8,10 +8,12 @@ var LibraryWebSDL = {
   // Also needs $WebSDLRefresh, which needs this: the functions below name both.
   $WebSDL__deps: ['$WebSDLSound'],
   $WebSDL: {
-    canvas: null,
+    canvas: null,      // the page's canvas, at the game's size or a whole multiple of it
     context: null,
+    frame: null,       // the game's picture at its own size, the canvas's source
+    frameContext: null,
     image: null,       // an ImageData over the driver's RGBA copy, rebuilt if memory moves
-    dirty: null,       // the part of the canvas drawn since the last refresh: [x0, y0, x1, y1]
+    dirty: null,       // the part of the picture drawn since the last refresh: [x0, y0, x1, y1]
     events: [],        // [type, value] pairs waiting for SDL_PumpEvents
     listening: false,
     heldKeys: {},      // KeyboardEvent.code -> the SDL key sent when it went down
@@ -145,17 +147,42 @@ var LibraryWebSDL = {
       Module['websdlFullscreen'] = WebSDL.toggleFullscreen;
     },
 
+    // The page may give its canvas a whole multiple of the game's size, in the screen's own
+    // pixels: the game's pixels are then drawn that many times larger, each one a block of
+    // whole screen pixels, and the browser shows the canvas as it is, without scaling it.
+    // A canvas of any other size gets the game's own.
     openCanvas: function (width, height) {
       var canvas = Module['canvas'] || document.getElementById('canvas');
       if (!canvas) return 0;
-      canvas.width = width;
-      canvas.height = height;
+      var scale = canvas.width / width;
+      if (scale < 1 || scale !== Math.floor(scale) || canvas.height !== height * scale) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      var frame = document.createElement('canvas');
+      frame.width = width;
+      frame.height = height;
       WebSDL.canvas = canvas;
       WebSDL.context = canvas.getContext('2d');
+      WebSDL.frame = frame;
+      WebSDL.frameContext = frame.getContext('2d');
       WebSDL.image = null;
       WebSDL.listen();
       Module['websdlRefresh'] = WebSDLRefresh; // the refresh rate and count, for the curious
+      // The page changed the canvas's size (which clears it): the whole picture again.
+      Module['websdlRedraw'] = function () { WebSDL.copy(0, 0, width, height); };
       return 1;
+    },
+
+    // Part of the game's picture onto the canvas, each game pixel a block of the canvas's
+    // pixels, copied as they are (no smoothing between them).
+    copy: function (x, y, w, h) {
+      var canvas = WebSDL.canvas, frame = WebSDL.frame;
+      if (!canvas) return;
+      var across = canvas.width / frame.width, down = canvas.height / frame.height;
+      var context = WebSDL.context;
+      context.imageSmoothingEnabled = false; // a new size resets it
+      context.drawImage(frame, x, y, w, h, x * across, y * down, w * across, h * down);
     },
 
     // What SDL_UpdateRect drew since the last refresh goes on the canvas in one piece.
@@ -163,8 +190,9 @@ var LibraryWebSDL = {
       var dirty = WebSDL.dirty;
       if (!dirty || !WebSDL.canvas) return;
       WebSDL.dirty = null;
-      WebSDL.context.putImageData(WebSDL.image, 0, 0, dirty[0], dirty[1],
-                                  dirty[2] - dirty[0], dirty[3] - dirty[1]);
+      var x = dirty[0], y = dirty[1], w = dirty[2] - dirty[0], h = dirty[3] - dirty[1];
+      WebSDL.frameContext.putImageData(WebSDL.image, 0, 0, x, y, w, h);
+      WebSDL.copy(x, y, w, h);
     }
   },
 
@@ -285,11 +313,11 @@ var LibraryWebSDL = {
   // The driver's RGBA copy is up to date; the canvas gets it on the next refresh.
   websdl_canvas_draw__deps: ['$WebSDL', '$WebSDLRefresh'],
   websdl_canvas_draw: function (rgba, width, x, y, w, h) {
-    var canvas = WebSDL.canvas;
+    var height = WebSDL.frame.height;
     var image = WebSDL.image;
     if (!image || image.data.buffer !== HEAPU8.buffer || image.pointer !== rgba) {
-      var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * canvas.height * 4);
-      image = WebSDL.image = new ImageData(bytes, width, canvas.height);
+      var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+      image = WebSDL.image = new ImageData(bytes, width, height);
       image.pointer = rgba;
     }
     var dirty = WebSDL.dirty;
@@ -318,6 +346,7 @@ var LibraryWebSDL = {
   websdl_close__deps: ['$WebSDL'],
   websdl_close: function () {
     WebSDL.canvas = null;
+    WebSDL.frame = null;
     WebSDL.image = null;
     WebSDL.dirty = null;
   },
@@ -366,17 +395,22 @@ var LibraryWebSDL = {
     bufferMs: 300,
 
     // The worklet: plays the queued blocks, and says when one is done so the page mixes the
-    // next. Counts the render quanta it had too little for (gaps the player would hear).
+    // next. Counts the render quanta it had too little for (gaps the player would hear), and
+    // the times the sound's own thread was kept waiting longer than the page mixes ahead (a
+    // busy machine's doing, not the page's), so that a gap can be told apart from those.
     processorSource: function () {
       class RotorstormOutput extends AudioWorkletProcessor {
         constructor(options) {
           super();
           this.channels = options.processorOptions.channels;
+          this.aheadMs = options.processorOptions.aheadMs;
           this.queue = [];
           this.offset = 0;
           this.started = false;
           this.quanta = 0;
           this.starved = 0;
+          this.heldUp = 0;
+          this.lastCall = 0;
           this.port.onmessage = (event) => {
             this.queue.push(event.data);
             this.started = true;
@@ -403,8 +437,14 @@ var LibraryWebSDL = {
           if (this.started) {
             ++this.quanta;
             if (filled < frames) ++this.starved;
+            const now = Date.now();
+            if (this.lastCall && now - this.lastCall > this.aheadMs) ++this.heldUp;
+            this.lastCall = now;
           }
-          if (played) this.port.postMessage({ played: played, quanta: this.quanta, starved: this.starved });
+          if (played) {
+            this.port.postMessage({ played: played, quanta: this.quanta, starved: this.starved,
+                                    heldUp: this.heldUp });
+          }
           return true;
         }
       }
@@ -430,7 +470,7 @@ var LibraryWebSDL = {
       var rate = freq >= 8000 && freq <= 96000 ? freq : 44100;
       WebSDLSound.audio = { rate: rate, channels: 0, samples: 0, context: null, node: null,
                             gain: null, muted: false, state: 'off', blocks: 0, played: 0, quanta: 0,
-                            starved: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0,
+                            starved: 0, heldUp: 0, bufferMs: 0, lastFeed: 0, longestFeedGapMs: 0,
                             feed: null };
       Module['websdlAudio'] = WebSDLSound.audio;
       Module['websdlSound'] = WebSDLSound;
@@ -515,10 +555,11 @@ var LibraryWebSDL = {
       if (WebSDLSound.audio !== audio) return; // closed meanwhile
       audio.node = new AudioWorkletNode(context, 'rotorstorm-output', {
         numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [audio.channels],
-        processorOptions: { channels: audio.channels } });
+        processorOptions: { channels: audio.channels, aheadMs: audio.bufferMs } });
       audio.node.port.onmessage = function (event) {
         audio.quanta = event.data.quanta;
         audio.starved = event.data.starved;
+        audio.heldUp = event.data.heldUp;
         audio.played += event.data.played;
         feed();
       };

@@ -35,4 +35,7 @@ bool showsLivesAndShield() {
     return false;
 }
 
+// The console runs nothing else while the game loads.
+void loadingStep() {}
+
 } // namespace platform

@@ -168,6 +168,9 @@ Controls controlsInUse() {
     return hasGamepad() ? Controls::Pad : Controls::Keyboard;
 }
 
+// Loading takes a few milliseconds on a desktop, and nothing else waits for a turn.
+void loadingStep() {}
+
 const char* anotherGameSign() {
     return "PRESS START";
 }

@@ -1,6 +1,6 @@
-// What the page around the game adds: its "New game" button, touch controls that change
-// what the sign after game over asks for, and a note and a screen reader's words that follow
-// the game.
+// What the page around the game adds: turns for the page while the game loads, its "New
+// game" button, touch controls that change what the sign after game over asks for, and a
+// note and a screen reader's words that follow the game.
 #include "platform/Platform.h"
 
 #include <emscripten.h>
@@ -14,6 +14,23 @@ bool taken(bool& asked) {
     asked = false;
     return was;
 }
+
+// The longest the start-up keeps the page in one go. Browsers count a task of more than
+// 50 ms as one that kept the page from answering, and a phone runs the game several times
+// slower than a desktop does.
+constexpr double kLoadingTurnMs = 8;
+double loadingTurnStarted = 0;
+
+// The page's turn: a task of its own, for the browser to draw, take the player's input and
+// run what it queued, then the game goes on. A message comes back at once where a timer
+// could wait several milliseconds.
+EM_ASYNC_JS(void, handPageATurn, (), {
+    await new Promise((goOn) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => goOn();
+        channel.port2.postMessage(null);
+    });
+});
 } // namespace
 
 // The page's "New game" button calls this: a fresh game at once, without loading the page
@@ -28,6 +45,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_options() {
 }
 
 namespace platform {
+
+// The files load in turns of a few milliseconds, each followed by the page's turn.
+void loadingStep() {
+    if (emscripten_get_now() - loadingTurnStarted < kLoadingTurnMs)
+        return;
+    handPageATurn();
+    loadingTurnStarted = emscripten_get_now();
+}
 
 bool takeNewGameRequest() {
     return taken(newGameAsked);
