@@ -7,7 +7,7 @@
 //   controller database knows, whatever its make;
 // - any other pad: its hat (or first stick), its first two buttons to fire, and 6 and 7
 //   for SELECT and START, where pads with the common Xbox-style layout report Back and Start.
-// The platform layer decides the layout once, when joystick 0 opens (Platform.h).
+// The platform layer decides the layout each time joystick 0 opens (Platform.h).
 #include <SDL.h>
 
 namespace platform {

@@ -20,10 +20,11 @@ Scene currentScene = Scene::Title;
 
 constexpr Uint32 kIdleRestMs = 10; // well inside one frame
 
-// The window was uncovered, or shown again after being minimised: what it showed is lost,
-// while the screen surface still holds the whole picture (the title, the game, the pause sign).
+// The window was uncovered, shown again after being minimised, or took a new size: what it
+// showed is lost, while the screen surface still holds the whole picture (the title, the game,
+// the pause sign).
 bool isWindowShownAgain(const SDL_Event& event) {
-    return event.type == SDL_VIDEOEXPOSE ||
+    return event.type == SDL_VIDEOEXPOSE || event.type == SDL_VIDEORESIZE ||
            (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPACTIVE) &&
             event.active.gain);
 }
@@ -36,7 +37,9 @@ bool takeEvent(const SDL_Event& event, Phase phase) {
     }
     if (isWindowShownAgain(event))
         SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
-    if (event.type == SDL_VIDEOEXPOSE || isKeyOfTheWindowManager(event))
+    // The window's size is the platform's: the screen stays 320 x 240 whatever it is.
+    if (event.type == SDL_VIDEOEXPOSE || event.type == SDL_VIDEORESIZE ||
+        isKeyOfTheWindowManager(event))
         return true;
     // Focus changes count on the title too, so a game started later knows the window's state;
     // a pause key on the title is any key, and starts the game.

@@ -21,14 +21,33 @@ void setUpVideoDefaults();
 bool prepareWindow();
 // Once the screen exists: full screen if the player asked for it at start.
 void openWindow(SDL_Surface* screen);
+// F11 and Alt+Enter.
 void toggleFullscreen(SDL_Surface* screen);
 // Between one file loaded at start-up and the next: a moment for the page, so that loading
 // dozens of pictures never keeps it from drawing or answering; nothing where the game has
 // the machine to itself.
 void loadingStep();
 
+// ---- The screen's size, the player's choice where the platform has a window (each its own) --
+// Each takes effect at once, in the running game, and shows the whole picture again.
+// Whether full screen is the player's to switch here: on a desktop; not on the console, whose
+// screen is all there is, nor on the page, whose own button and keys do it.
+bool offersFullscreen();
+// Whether the window fills the screen now; false where full screen is not offered.
+bool isFullscreen();
+void setFullscreen(bool on);
+// The largest whole multiple of 320 x 240 the window may take on this desktop, with room for
+// its frame; 0 where the window's size is not the player's to choose: the console, the page,
+// and the classic SDL 1.2, whose window is always the screen's own size.
+int largestWindowScale();
+// 0: automatic (the size the window opened at: the largest that fits, up to 3, unless the
+// player set SDL12COMPAT_WINDOW_SCALING); 1 to largestWindowScale(): that multiple. A larger
+// one takes the largest, as on a desktop smaller than the one it was chosen on. In full screen
+// the choice waits for the window to come back.
+void setWindowScale(int scale);
+
 // ---- The gamepad (shared) -------------------------------------------------------------------
-// Joystick 0, or null: its layout is decided here, once, when it opens.
+// Joystick 0 as it opens, or null as it closes: its layout is decided here, each time.
 void openGamepad(SDL_Joystick* pad);
 // Whether joystick 0 holds the console button (by the handheld's numbers) in its layout.
 bool isPadButtonHeld(int consoleButton);

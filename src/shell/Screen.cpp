@@ -9,7 +9,8 @@
 namespace {
 // Valid from initScreen() until exitToMenu(); every drawing goes to this one surface.
 SDL_Surface* display = nullptr;
-// The console's buttons; null on a desktop without a joystick. SDL_Quit closes it.
+// The console's buttons; null on a desktop without a joystick. The platform reads it in the
+// layout it chose, so the two always change together.
 SDL_Joystick* joystick = nullptr;
 
 constexpr Uint32 kSubsystems = SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
@@ -21,6 +22,19 @@ bool isOutside(const SDL_Surface* surface, int x, int y) {
 Uint8* pixelAddress(SDL_Surface* surface, int x, int y) {
     return static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
            x * surface->format->BytesPerPixel;
+}
+
+void openJoystick() {
+    joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+    platform::openGamepad(joystick);
+}
+
+// The platform lets go of the pad before it closes, so nothing reads it afterwards.
+void closeJoystick() {
+    platform::openGamepad(nullptr);
+    if (joystick)
+        SDL_JoystickClose(joystick);
+    joystick = nullptr;
 }
 } // namespace
 
@@ -34,8 +48,7 @@ bool initScreen() {
         SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     }
     SDL_ShowCursor(SDL_DISABLE);
-    joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
-    platform::openGamepad(joystick);
+    openJoystick();
     if (!platform::prepareWindow()) {
         SDL_Quit();
         return false;
@@ -63,10 +76,20 @@ SDL_Joystick* getJoystick() {
     return joystick;
 }
 
+// SDL 1.2 counts the joysticks only when its joystick subsystem starts: a pad plugged in
+// later is found by starting it again.
+bool reopenJoystick() {
+    closeJoystick();
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    openJoystick();
+    return joystick != nullptr;
+}
+
 void exitToMenu() {
     SDL_FreeSurface(display);
     display = nullptr;
-    joystick = nullptr;
+    closeJoystick();
     SDL_Quit();
     platform::leaveToMenu();
 }

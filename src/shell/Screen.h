@@ -12,6 +12,10 @@ constexpr int kScreenDepth = 16;
 bool initScreen();
 SDL_Surface* getDisplay();
 SDL_Joystick* getJoystick(); // may be null: no joystick plugged in
+// Looks for joysticks again, for a pad plugged in (or unplugged) since the start: joystick 0
+// opens anew and the platform chooses its layout again, with that layout's own buttons until
+// the player's bindings are set again. True when there is one now.
+bool reopenJoystick();
 // Frees the display, shuts SDL down and leaves the way the platform leaves: on the console its
 // menu program takes over the process; everywhere else this returns and the run ends.
 void exitToMenu();

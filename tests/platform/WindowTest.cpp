@@ -1,5 +1,6 @@
 // The desktop window: its name, its size on screens of every size, and full screen.
 #include "platform/Platform.h"
+#include "platform/SdlLayer.h"
 #include "platform/desktop/DesktopWindow.h"
 
 #include "shell/Screen.h"
@@ -8,22 +9,29 @@
 #include "TestDisplay.h"
 #include "TestEvents.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Desktop {
-    int width, height, scale;
+    int width, height;
+    int scale;   // the window's own choice
+    int largest; // the largest the player may choose
 };
 
-TEST(WindowScale, IsTheLargestWholeMultipleThatFitsWithRoomForTheFrameUpToThree) {
+TEST(WindowScale, IsTheLargestWholeMultipleThatFitsWithRoomForTheFrameUpToThreeUnlessChosen) {
     const Desktop desktops[] = {
-        {3840, 2160, 3}, {1920, 1080, 3}, {1366, 768, 2}, {1280, 800, 3}, {1024, 768, 2},
-        {800, 600, 2},   {800, 480, 1},   {640, 480, 1},  {320, 240, 1},
+        {3840, 2160, 3, 8}, {1920, 1080, 3, 4}, {1366, 768, 2, 2},
+        {1280, 800, 3, 3},  {1024, 768, 2, 2},  {800, 600, 2, 2},
+        {800, 480, 1, 1},   {640, 480, 1, 1},   {320, 240, 1, 1},
     };
-    for (const Desktop& desktop : desktops)
+    for (const Desktop& desktop : desktops) {
         EXPECT_EQ(windowScaleFor(desktop.width, desktop.height), desktop.scale)
             << desktop.width << "x" << desktop.height;
+        EXPECT_EQ(largestWindowScaleFor(desktop.width, desktop.height), desktop.largest)
+            << desktop.width << "x" << desktop.height;
+    }
 }
 
 TEST(FullScreenScale, IsAWholeMultipleFromTwiceTheGamesSizeUpAndFillsSmallerScreens) {
@@ -92,7 +100,7 @@ struct ShownAgain {
     SDL_Event event;
 };
 
-TEST(Window, ShowsItsWholePictureAgainWhenUncoveredOrRestored) {
+TEST(Window, ShowsItsWholePictureAgainWhenUncoveredRestoredOrResized) {
     SDL_Surface* screen = openTestDisplay();
     if (!shownColourAt(0, 0))
         GTEST_SKIP() << "this SDL does not let the test read what the window shows";
@@ -102,7 +110,12 @@ TEST(Window, ShowsItsWholePictureAgainWhenUncoveredOrRestored) {
     restored.active.gain = 1;
     SDL_Event uncovered{};
     uncovered.type = SDL_VIDEOEXPOSE;
-    const ShownAgain cases[] = {{"uncovered", uncovered}, {"restored", restored}};
+    SDL_Event resized{}; // by the window manager, say: the screen stays 320 x 240
+    resized.type = SDL_VIDEORESIZE;
+    resized.resize.w = 2 * kScreenWidth;
+    resized.resize.h = 2 * kScreenHeight;
+    const ShownAgain cases[] = {
+        {"uncovered", uncovered}, {"restored", restored}, {"resized", resized}};
     for (const ShownAgain& shownAgain : cases)
         for (platform::Phase phase : {platform::Phase::Title, platform::Phase::Play}) {
             SDL_FillRect(screen, nullptr, rgb(0, 0, 255));
@@ -112,12 +125,127 @@ TEST(Window, ShowsItsWholePictureAgainWhenUncoveredOrRestored) {
 
             SDL_Event event = shownAgain.event;
             SDL_PushEvent(&event);
-            while (platform::nextEvent(event, phase)) {
-            }
+            bool reachedTheGame = false;
+            while (platform::nextEvent(event, phase))
+                reachedTheGame |= event.type == shownAgain.event.type;
 
+            EXPECT_FALSE(reachedTheGame) << shownAgain.name;
             EXPECT_EQ(shownColourAt(300, 20), 0xFF0000u) << shownAgain.name;
             EXPECT_EQ(shownColourAt(10, 230), 0xFF0000u) << shownAgain.name;
         }
+}
+
+// The player's choices of full screen and window size, each left as it was found.
+class ScreenChoice : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        screen = openTestDisplay();
+        // A colour in each corner, so a picture shown in part, or lost, shows. The corners
+        // have no green, which the window shows a shade off full from the screen's 6 bits.
+        SDL_FillRect(screen, nullptr, rgb(0, 255, 0));
+        for (const Corner& corner : kCorners)
+            putPixel(screen, corner.x, corner.y, rgb(corner.red, corner.green, corner.blue));
+        SDL_UpdateRect(screen, 0, 0, 0, 0);
+    }
+    void TearDown() override {
+        platform::setFullscreen(false);
+        platform::setWindowScale(0);
+    }
+
+    struct Corner {
+        int x, y;
+        Uint8 red, green, blue;
+        Uint32 shown; // as the window shows it
+    };
+    static constexpr Corner kCorners[] = {{0, 0, 255, 0, 0, 0xFF0000},
+                                          {kScreenWidth - 1, 0, 0, 0, 255, 0x0000FF},
+                                          {0, kScreenHeight - 1, 255, 0, 255, 0xFF00FF},
+                                          {kScreenWidth - 1, kScreenHeight - 1, 0, 0, 0, 0x000000}};
+
+    // The window shows the whole picture at this multiple, and the screen still holds it.
+    void expectWholePictureAt(int scale, const char* choice) {
+        const std::optional<PixelSize> size = shownSize();
+        ASSERT_TRUE(size) << choice;
+        EXPECT_EQ(size->width, kScreenWidth * scale) << choice;
+        EXPECT_EQ(size->height, kScreenHeight * scale) << choice;
+        EXPECT_EQ(getDisplay(), screen) << choice;
+        for (const Corner& corner : kCorners) {
+            EXPECT_EQ(shownColourAt(corner.x, corner.y), corner.shown)
+                << choice << ", shown at " << corner.x << "," << corner.y;
+            EXPECT_EQ(getPixel(screen, corner.x, corner.y),
+                      rgb(corner.red, corner.green, corner.blue))
+                << choice << ", held at " << corner.x << "," << corner.y;
+        }
+    }
+
+    // The multiple the window opened at, as the SDL 1.2 layer read it.
+    static int openedScale() {
+        const char* scaling = std::getenv("SDL12COMPAT_WINDOW_SCALING");
+        return scaling ? static_cast<int>(std::atof(scaling)) : 1;
+    }
+
+    SDL_Surface* screen = nullptr;
+};
+
+struct ScaleChoice {
+    const char* name;
+    int choice, scale; // a scale of 0: the size the window opened at
+};
+
+TEST_F(ScreenChoice, EachWindowSizeTakesEffectAtOnceWithTheWholePictureKept) {
+    const int largest = platform::largestWindowScale();
+    if (largest == 0)
+        GTEST_SKIP() << "the classic SDL 1.2 library keeps the window at the screen's own size";
+    ASSERT_GE(largest, 2) << "the test display is 1024 x 768";
+    const ScaleChoice choices[] = {
+        {"1x", 1, 1},       {"automatic", 0, 0},     {"1x again", 1, 1},
+        {"2x", 2, 2},       {"1x, once more", 1, 1}, {"more than fits", 99, largest},
+        {"below 0", -1, 0},
+    };
+    for (const ScaleChoice& each : choices) {
+        platform::setWindowScale(each.choice);
+        expectWholePictureAt(each.scale == 0 ? openedScale() : each.scale, each.name);
+    }
+}
+
+TEST_F(ScreenChoice, TheWindowSizeOutlastsFullScreenAndMayBeChosenThere) {
+    if (platform::largestWindowScale() < 2 || !SDL_WM_ToggleFullScreen(screen))
+        GTEST_SKIP() << "this SDL has no window sizes or no full screen to switch to";
+    SDL_WM_ToggleFullScreen(screen);
+    platform::setWindowScale(1);
+    platform::setFullscreen(true);
+    ASSERT_TRUE(platform::isFullscreen());
+    const std::optional<PixelSize> fullscreen = shownSize();
+    ASSERT_TRUE(fullscreen);
+    platform::setFullscreen(false);
+    expectWholePictureAt(1, "back from full screen");
+
+    platform::setFullscreen(true);
+    platform::setWindowScale(2);
+    EXPECT_TRUE(platform::isFullscreen()) << "a window size chosen in full screen";
+    const std::optional<PixelSize> stillFullscreen = shownSize();
+    ASSERT_TRUE(stillFullscreen);
+    EXPECT_EQ(stillFullscreen->width, fullscreen->width) << "a window size chosen in full screen";
+    platform::setFullscreen(false);
+    expectWholePictureAt(2, "back from full screen, with the size chosen there");
+}
+
+TEST_F(ScreenChoice, FullScreenIsOnOrOffAsAskedWhateverItWas) {
+    if (!SDL_WM_ToggleFullScreen(screen))
+        GTEST_SKIP() << "this SDL video driver cannot switch to full screen";
+    SDL_WM_ToggleFullScreen(screen);
+    for (bool on : {true, true, false, false, true, false}) {
+        platform::setFullscreen(on);
+        EXPECT_EQ(platform::isFullscreen(), on);
+        EXPECT_EQ(isFullscreen(), on) << "the screen's own flag";
+    }
+}
+
+TEST(WindowSize, IsNoChoiceOnTheClassicLibrary) {
+    openTestDisplay();
+    if (isLayerOverSdl2())
+        GTEST_SKIP() << "sdl12-compat sizes its window; this is for the classic SDL 1.2";
+    EXPECT_EQ(platform::largestWindowScale(), 0);
 }
 
 } // namespace

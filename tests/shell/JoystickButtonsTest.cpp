@@ -1,6 +1,7 @@
 // Joystick 0 as the game reads it, on a virtual joystick of the SDL underneath: every case
-// needs a process where that joystick exists before the screen is opened, so each runs in
-// a child of its own (a gtest death test re-runs just that case).
+// needs a process where that joystick exists before the screen is opened (or is plugged in
+// or out after), so each runs in a child of its own (a gtest death test re-runs just that
+// case).
 #include "platform/Platform.h"
 #include "platform/SdlLayer.h"
 #include "shell/Buttons.h"
@@ -49,17 +50,14 @@ std::string describe(const std::set<int>& buttons) {
     return text + " }";
 }
 
-// Runs in the child: exits 0 when every probe shows the expected console buttons.
-[[noreturn]] void playDevice(const Device& device, const VirtualJoystickApi& api) {
-    api.initSubSystem(kJoystickSubsystem);
-    const int index =
-        api.attach(device.asGameController ? kVirtualGameController : kVirtualJoystick, device.axes,
-                   device.buttons, device.hats);
-    void* pad = api.open(index);
-    if (!initScreen() || !getJoystick()) {
-        std::fprintf(stderr, "joystick 0 was not opened\n");
-        std::exit(2);
-    }
+// Plugs the device in; its index among the SDL underneath's joysticks.
+int plugIn(const Device& device, const VirtualJoystickApi& api) {
+    return api.attach(device.asGameController ? kVirtualGameController : kVirtualJoystick,
+                      device.axes, device.buttons, device.hats);
+}
+
+// How many of the device's probes, and its START, the game reads wrongly as joystick 0.
+int wrongReadings(const Device& device, const VirtualJoystickApi& api, void* pad) {
     int wrong = 0;
     if (!platform::isStartButtonPress(joyButton(SDL_JOYBUTTONDOWN, device.startButton))) {
         std::fprintf(stderr, "the title does not start on button %d\n", device.startButton);
@@ -84,8 +82,39 @@ std::string describe(const std::set<int>& buttons) {
             ++wrong;
         }
     }
-    std::exit(wrong == 0 ? 0 : 1);
+    return wrong;
 }
+
+// Runs in the child: exits 0 when every probe shows the expected console buttons.
+[[noreturn]] void playDevice(const Device& device, const VirtualJoystickApi& api) {
+    api.initSubSystem(kJoystickSubsystem);
+    void* pad = api.open(plugIn(device, api));
+    if (!initScreen() || !getJoystick()) {
+        std::fprintf(stderr, "joystick 0 was not opened\n");
+        std::exit(2);
+    }
+    std::exit(wrongReadings(device, api, pad) == 0 ? 0 : 1);
+}
+
+// The dummy window never has the focus, and SDL drops joystick input for an unfocused window
+// unless told otherwise.
+void allowJoystickInputWithoutFocus() {
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+}
+
+// Loads the library underneath, to reach its joysticks; exits when it has none to make.
+VirtualJoystickApi virtualJoysticks() {
+    SDL_Init(SDL_INIT_VIDEO);
+    const VirtualJoystickApi api = VirtualJoystickApi::find();
+    if (!api.complete()) {
+        std::fprintf(stderr, "no virtual joysticks in this SDL\n");
+        std::exit(3);
+    }
+    return api;
+}
+
+constexpr const char* kNoVirtualJoysticks =
+    "the classic SDL 1.2 library makes no virtual joysticks";
 
 class JoystickButtons : public ::testing::TestWithParam<Device> {};
 
@@ -93,22 +122,14 @@ TEST_P(JoystickButtons, StandForTheConsoleButtons) {
     // Virtual joysticks come from the SDL 2 underneath the 1.2 layer; the classic library
     // has none to make.
     if (!isLayerOverSdl2())
-        GTEST_SKIP() << "the classic SDL 1.2 library makes no virtual joysticks";
+        GTEST_SKIP() << kNoVirtualJoysticks;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             if (GetParam().asGameController)
                 setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 1);
-            // The dummy window never has the focus, and SDL drops joystick input for an
-            // unfocused window unless told otherwise.
-            setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-            SDL_Init(SDL_INIT_VIDEO); // loads the library underneath, to reach its joysticks
-            const VirtualJoystickApi api = VirtualJoystickApi::find();
-            if (!api.complete()) {
-                std::fprintf(stderr, "no virtual joysticks in this SDL\n");
-                std::exit(3);
-            }
-            playDevice(GetParam(), api);
+            allowJoystickInputWithoutFocus();
+            playDevice(GetParam(), virtualJoysticks());
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -183,6 +204,100 @@ INSTANTIATE_TEST_SUITE_P(
                 {"shoulders", {10}, 0, 0, 0, {kButtonVolumeUp}},
                 {"left shoulder", {9}, 0, 0, 0, {kButtonVolumeDown}},
                 {"west, north, guide and the sticks", {2, 3, 5, 7, 8}, 0, 0, 0, {}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pad plugged in or out after the screen opened, then the joysticks looked for again.
+struct Replug {
+    const char* name;
+    const Device* atStart;      // plugged in before the screen opens, or none
+    bool unpluggedAfter;        // that pad is unplugged once the screen is open
+    const Device* pluggedLater; // plugged in once the screen is open, or none
+};
+
+void PrintTo(const Replug& replug, std::ostream* out) {
+    *out << replug.name;
+}
+
+const Device kConsolePad{
+    "ConsolePad", 0, 18, 0, false, kButtonStart, {{"fire", {kButtonFire}, 0, 0, 0, {kButtonFire}}}};
+const Device kPadWithAHat{"PadWithAHat",
+                          2,
+                          11,
+                          1,
+                          false,
+                          7,
+                          {{"hat up-left", {}, SDL_HAT_LEFTUP, 0, 0, {kButtonUp, kButtonLeft}},
+                           {"first button", {0}, SDL_HAT_CENTERED, 0, 0, {kButtonFire}},
+                           {"start button", {7}, SDL_HAT_CENTERED, 0, 0, {kButtonStart}}}};
+
+// Without a pad nothing is held, and a joystick button keeps the handheld's numbers.
+int wrongReadingsWithoutAPad() {
+    SDL_PumpEvents();
+    int wrong = 0;
+    if (!heldButtons().empty()) {
+        std::fprintf(stderr, "held %s without a pad\n", describe(heldButtons()).c_str());
+        ++wrong;
+    }
+    if (!platform::isStartButtonPress(joyButton(SDL_JOYBUTTONDOWN, kButtonStart))) {
+        std::fprintf(stderr, "START is not the handheld's button %d\n", kButtonStart);
+        ++wrong;
+    }
+    return wrong;
+}
+
+// Runs in the child: exits 0 when joystick 0, looked for again (twice, as a player may ask),
+// is the pad plugged in now, read in its own layout.
+[[noreturn]] void replugAndLookAgain(const Replug& replug) {
+    const bool virtualPads = replug.atStart || replug.pluggedLater;
+    const VirtualJoystickApi api = virtualPads ? virtualJoysticks() : VirtualJoystickApi{};
+    if (virtualPads)
+        api.initSubSystem(kJoystickSubsystem);
+    const int first = replug.atStart ? plugIn(*replug.atStart, api) : -1;
+    if (!initScreen() || (getJoystick() != nullptr) != (replug.atStart != nullptr)) {
+        std::fprintf(stderr, "joystick 0 at the start is not the pad plugged in then\n");
+        std::exit(2);
+    }
+    if (replug.unpluggedAfter)
+        api.detach(first);
+    void* later = replug.pluggedLater ? api.open(plugIn(*replug.pluggedLater, api)) : nullptr;
+    if (later && !replug.atStart && SDL_NumJoysticks() != 0) {
+        std::fprintf(stderr, "SDL 1.2 counted a pad plugged in after its start by itself\n");
+        std::exit(2);
+    }
+    int wrong = 0;
+    for (int time = 1; time <= 2; ++time) {
+        const bool found = reopenJoystick();
+        if (found != (later != nullptr) || (getJoystick() != nullptr) != found) {
+            std::fprintf(stderr, "looking again (%d): found %d, joystick 0 %s\n", time, found,
+                         getJoystick() ? "open" : "none");
+            ++wrong;
+        }
+    }
+    wrong += later ? wrongReadings(*replug.pluggedLater, api, later) : wrongReadingsWithoutAPad();
+    std::exit(wrong == 0 ? 0 : 1);
+}
+
+class JoystickLookedForAgain : public ::testing::TestWithParam<Replug> {};
+
+TEST_P(JoystickLookedForAgain, IsThePadPluggedInNowReadInItsOwnLayout) {
+    const Replug& replug = GetParam();
+    if ((replug.atStart || replug.pluggedLater) && !isLayerOverSdl2())
+        GTEST_SKIP() << kNoVirtualJoysticks;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            allowJoystickInputWithoutFocus();
+            replugAndLookAgain(replug);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replugs, JoystickLookedForAgain,
+    ::testing::Values(Replug{"NoPadAtAll", nullptr, false, nullptr},
+                      Replug{"PluggedInAfterTheStart", nullptr, false, &kPadWithAHat},
+                      Replug{"UnpluggedAfterTheStart", &kPadWithAHat, true, nullptr},
+                      Replug{"SwappedForAnotherKind", &kConsolePad, true, &kPadWithAHat}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 struct VirtualJoystickApi {
     int (*initSubSystem)(Uint32);
     int (*attach)(int type, int axes, int buttons, int hats);
+    int (*detach)(int index);
     void* (*open)(int index);
     int (*setButton)(void*, int, Uint8);
     int (*setAxis)(void*, int, Sint16);
@@ -23,6 +24,7 @@ struct VirtualJoystickApi {
         api.initSubSystem = reinterpret_cast<int (*)(Uint32)>(dlsym(library, "SDL_InitSubSystem"));
         api.attach = reinterpret_cast<int (*)(int, int, int, int)>(
             dlsym(library, "SDL_JoystickAttachVirtual"));
+        api.detach = reinterpret_cast<int (*)(int)>(dlsym(library, "SDL_JoystickDetachVirtual"));
         api.open = reinterpret_cast<void* (*)(int)>(dlsym(library, "SDL_JoystickOpen"));
         api.setButton = reinterpret_cast<int (*)(void*, int, Uint8)>(
             dlsym(library, "SDL_JoystickSetVirtualButton"));
@@ -33,7 +35,7 @@ struct VirtualJoystickApi {
         return api;
     }
     bool complete() const {
-        return initSubSystem && attach && open && setButton && setAxis && setHat;
+        return initSubSystem && attach && detach && open && setButton && setAxis && setHat;
     }
 };
 

@@ -14,6 +14,22 @@ void openWindow(SDL_Surface*) {}
 
 void toggleFullscreen(SDL_Surface*) {}
 
+bool offersFullscreen() {
+    return false;
+}
+
+bool isFullscreen() {
+    return false;
+}
+
+void setFullscreen(bool) {}
+
+int largestWindowScale() {
+    return 0;
+}
+
+void setWindowScale(int) {}
+
 // The console's panel stays the picture it always was: no lives, no shield.
 bool showsLivesAndShield() {
     return false;

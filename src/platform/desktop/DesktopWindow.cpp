@@ -58,9 +58,11 @@ bool setIcon() {
 }
 
 // The desktop's size, as SDL saw it before the screen was opened; 0 when unknown.
-struct Size {
-    int width = 0, height = 0;
-} desktop;
+PixelSize desktop;
+// The window's size as it opened, which an automatic choice returns to (nothing known on the
+// classic library), and the player's whole multiple since (0: automatic).
+PixelSize openedWindow;
+int chosenScale = 0;
 
 void noteDesktopSize() {
     const SDL_VideoInfo* video = SDL_GetVideoInfo();
@@ -75,6 +77,14 @@ void chooseWindowScale() {
         return;
     const std::string scale = std::to_string(windowScaleFor(desktop.width, desktop.height));
     setenv("SDL12COMPAT_WINDOW_SCALING", scale.c_str(), 1);
+}
+
+// The window at the player's size: as it opened, or their whole multiple. False where the
+// window's size is not the game's to set.
+bool resizeToChosenScale() {
+    return resizeWindow(chosenScale == 0
+                            ? openedWindow
+                            : PixelSize{kScreenWidth * chosenScale, kScreenHeight * chosenScale});
 }
 } // namespace
 
@@ -106,6 +116,7 @@ bool prepareWindow() {
 }
 
 void openWindow(SDL_Surface* screen) {
+    openedWindow = windowSize().value_or(PixelSize{});
     scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
     const char* fullscreen = std::getenv("ROTORSTORM_FULLSCREEN");
     if (fullscreen && std::strcmp(fullscreen, "1") == 0)
@@ -113,11 +124,43 @@ void openWindow(SDL_Surface* screen) {
 }
 
 // Full screen keeps the picture's shape, centred, with every game pixel the same size: the
-// largest whole multiple of the screen that fits the display.
+// largest whole multiple of the screen that fits the display. Back in a window, the window
+// takes the player's size again, which not every window system restores by itself.
 void toggleFullscreen(SDL_Surface* screen) {
     SDL_WM_ToggleFullScreen(screen);
     scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
+    if (!(screen->flags & SDL_FULLSCREEN))
+        resizeToChosenScale();
     SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
+}
+
+bool offersFullscreen() {
+    return true;
+}
+
+bool isFullscreen() {
+    const SDL_Surface* screen = getDisplay();
+    return screen && (screen->flags & SDL_FULLSCREEN);
+}
+
+void setFullscreen(bool on) {
+    if (getDisplay() && isFullscreen() != on)
+        toggleFullscreen(getDisplay());
+}
+
+int largestWindowScale() {
+    if (!windowSize())
+        return 0;
+    return largestWindowScaleFor(desktop.width, desktop.height);
+}
+
+void setWindowScale(int scale) {
+    chosenScale = std::clamp(scale, 0, largestWindowScale());
+    // In full screen the window takes the choice when it comes back.
+    if (isFullscreen() || !resizeToChosenScale())
+        return;
+    centreWindow(); // where it stays on the desktop, whatever its new size
+    SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
 }
 
 // A pad plugged in is what the player holds: on a handheld it is all there is.
@@ -154,12 +197,15 @@ void leaveToMenu() {}
 
 } // namespace platform
 
-// The largest whole multiple of the screen that fits the desktop with room for the window's
-// frame; 3 at most, which suits the common desktops and keeps pixels sharp.
-int windowScaleFor(int desktopWidth, int desktopHeight) {
+int largestWindowScaleFor(int desktopWidth, int desktopHeight) {
     const int across = (desktopWidth - kFrameRoomAcross) / kScreenWidth;
     const int along = (desktopHeight - kFrameRoomAlong) / kScreenHeight;
-    return std::clamp(std::min(across, along), 1, kLargestDefaultScale);
+    return std::max(std::min(across, along), 1);
+}
+
+// 3 at most, which suits the common desktops and keeps pixels sharp.
+int windowScaleFor(int desktopWidth, int desktopHeight) {
+    return std::min(largestWindowScaleFor(desktopWidth, desktopHeight), kLargestDefaultScale);
 }
 
 // A whole multiple fills a screen well from twice the game's size up (2 times on a handheld's

@@ -20,6 +20,24 @@ void toggleFullscreen(SDL_Surface* screen) {
     SDL_WM_ToggleFullScreen(screen);
 }
 
+// The page's own button and keys switch full screen, and the page sizes the canvas to fit
+// its layout: neither is a choice of the game's.
+bool offersFullscreen() {
+    return false;
+}
+
+bool isFullscreen() {
+    return false;
+}
+
+void setFullscreen(bool) {}
+
+int largestWindowScale() {
+    return 0;
+}
+
+void setWindowScale(int) {}
+
 bool showsLivesAndShield() {
     return true;
 }
