@@ -11,13 +11,16 @@ set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/web/page)
 
 # SDL_Delay and the event pump hand the page back to the browser (websdl_sleep and
 # websdl_pump_yield), as do opening the screen and the sound during start-up, and Asyncify
-# lets the game's plain C++ code be suspended there and resumed. The page reads the mixer's volume for its sound button, and its "New game" button
-# asks the game for one. The player's files live in IndexedDB, through Emscripten's IDBFS.
+# lets the game's plain C++ code be suspended there and resumed. The page reads the mixer's
+# volume for its sound button, its "New game" and "Options" buttons ask the game for them,
+# and its touch controls ask which key the player chose for each action. The player's files
+# live in IndexedDB, through Emscripten's IDBFS.
 set(WEB_GAME_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXIT_RUNTIME=1
   -sASYNCIFY_IMPORTS=websdl_sleep,websdl_pump_yield,websdl_canvas_open,websdl_audio_open
-  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game,_rotorstorm_options -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game,_rotorstorm_options,_rotorstorm_key_of
+  -lidbfs.js
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/gfx@/gfx"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/sfx@/sfx")
 

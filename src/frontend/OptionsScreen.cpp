@@ -1,26 +1,14 @@
 #include "frontend/OptionsScreen.h"
 
+#include "frontend/Overlay.h"
 #include "platform/Platform.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
 
-#include <memory>
-
 namespace {
 constexpr int kVolumeStep = 8;             // sixteen steps from silent to loudest
 constexpr int kPadCaptureFrames = 5 * 60;  // a pad player who changed their mind waits 5 s
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfaceCopy = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// What the screen showed before the options came up.
-SurfaceCopy copyOf(SDL_Surface* screen) {
-    SurfaceCopy copy(SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE));
-    return copy;
-}
 
 const char* onOff(bool on) {
     return on ? "ON" : "OFF";
@@ -29,7 +17,43 @@ const char* onOff(bool on) {
 
 OptionsScreen::OptionsScreen(PlayerSettings& settings)
     : settings(settings), working(settings.current()) {
+    // F11 and Alt+Enter switch full screen too: the entry shows the screen as it is.
+    if (platform::offersFullscreen())
+        working.fullscreen = platform::isFullscreen();
     buildMenus();
+}
+
+// Full screen and the window's size, where the player has a window to size.
+void OptionsScreen::addScreenEntries() {
+    if (platform::offersFullscreen()) {
+        const auto switchFullscreen = [this] {
+            working.fullscreen = !working.fullscreen;
+            settings.showScreen(working);
+        };
+        mainMenu.add({"FULL SCREEN", [this] { return std::string(onOff(working.fullscreen)); },
+                      switchFullscreen, [switchFullscreen](int) { switchFullscreen(); }});
+    }
+    const int largest = platform::largestWindowScale();
+    if (largest > 0) {
+        // AUTO, then 1X up to the largest that fits, round and round.
+        const auto resize = [this, largest](int step) {
+            working.windowScale = (working.windowScale + step + largest + 1) % (largest + 1);
+            settings.showScreen(working);
+        };
+        mainMenu.add({"WINDOW SIZE",
+                      [this] {
+                          return working.windowScale == 0 ? std::string("AUTO")
+                                                          : std::to_string(working.windowScale) + "X";
+                      },
+                      [resize] { resize(+1); }, resize});
+    }
+}
+
+// A pad plugged in since the start: joystick 0 opens anew, with the player's buttons for it.
+void OptionsScreen::findGamepads() {
+    const bool found = reopenJoystick();
+    tryOut();
+    mainMenu.setNote(found ? "GAMEPAD FOUND" : "NO GAMEPAD FOUND");
 }
 
 void OptionsScreen::buildMenus() {
@@ -50,6 +74,8 @@ void OptionsScreen::buildMenus() {
                       working.volume = std::clamp(working.volume + step * kVolumeStep, 0, kMaxVolume);
                       tryOut();
                   }});
+    addScreenEntries();
+    mainMenu.add({"FIND GAMEPADS", nullptr, [this] { findGamepads(); }, nullptr});
     mainMenu.add({"RESET TO DEFAULTS", nullptr,
                   [this] {
                       Settings defaults;
@@ -57,6 +83,7 @@ void OptionsScreen::buildMenus() {
                       defaults.unknownLines = working.unknownLines;
                       working = defaults;
                       tryOut();
+                      settings.showScreen(working);
                       mainMenu.setNote("EVERY OPTION IS BACK TO ITS DEFAULT");
                   },
                   nullptr});
@@ -226,8 +253,7 @@ void OptionsScreen::draw(SDL_Surface* screen) const {
 }
 
 OptionsScreen::End OptionsScreen::run() {
-    SDL_Surface* screen = getDisplay();
-    const SurfaceCopy before = copyOf(screen);
+    Overlay overlay(getDisplay());
     buttons.waitForRelease();
     End end = End::Back;
     for (;;) {
@@ -243,13 +269,9 @@ OptionsScreen::End OptionsScreen::run() {
                 end = End::Quit;
             break;
         }
-        SDL_BlitSurface(before.get(), nullptr, screen, nullptr);
-        draw(screen);
-        SDL_UpdateRect(screen, 0, 0, 0, 0);
+        overlay.show([this](SDL_Surface* screen) { draw(screen); });
         platform::restUntilNextFrame();
     }
     settings.change(working);
-    SDL_BlitSurface(before.get(), nullptr, screen, nullptr);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
     return end;
 }

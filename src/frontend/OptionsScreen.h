@@ -34,6 +34,8 @@ class OptionsScreen {
   private:
     enum class Capture { None, Key, PadButton };
     void buildMenus();
+    void addScreenEntries();
+    void findGamepads();
     void open(Page page);
     void back();
     void tryOut();

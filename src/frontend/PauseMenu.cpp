@@ -1,12 +1,12 @@
 #include "frontend/PauseMenu.h"
 
 #include "frontend/OptionsScreen.h"
+#include "frontend/Overlay.h"
 #include "platform/Platform.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 #include "sprites/Playfield.h"
 
-#include <memory>
 
 namespace {
 constexpr int kMenuCentreY = 120;
@@ -63,10 +63,17 @@ void PauseMenu::draw(SDL_Surface* screen) const {
 }
 
 PauseMenu::End PauseMenu::run() {
-    SDL_Surface* screen = getDisplay();
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> before(
-        SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE), &SDL_FreeSurface);
     platform::pauseShown(true);
+    {
+        Overlay overlay(getDisplay());
+        showUntilOver(overlay);
+    }
+    platform::pauseShown(false);
+    platform::restartPacing(); // the time spent paused is nobody's frame
+    return how;
+}
+
+void PauseMenu::showUntilOver(Overlay& overlay) {
     for (;;) {
         SDL_Event event;
         // The pause key and the window's focus reach the platform on the way.
@@ -81,14 +88,7 @@ PauseMenu::End PauseMenu::run() {
             }
             optionsShown();
         }
-        SDL_BlitSurface(before.get(), nullptr, screen, nullptr);
-        draw(screen);
-        SDL_UpdateRect(screen, 0, 0, 0, 0);
+        overlay.show([this](SDL_Surface* screen) { draw(screen); });
         platform::restUntilNextFrame();
     }
-    SDL_BlitSurface(before.get(), nullptr, screen, nullptr);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
-    platform::pauseShown(false);
-    platform::restartPacing(); // the time spent paused is nobody's frame
-    return how;
 }

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+class Overlay;
+
 class PauseMenu {
   public:
     enum class End { Resume, Quit };
@@ -28,6 +30,7 @@ class PauseMenu {
     void optionsShown() { wantsOptions = false; buttons.waitForRelease(); }
 
   private:
+    void showUntilOver(Overlay& overlay);
     void finish(End end);
     PlayerSettings& settings;
     Menu entries{"PAUSED", false};

@@ -47,6 +47,13 @@ void PlayerSettings::load() {
             "); the defaults stand for them");
     }
     apply();
+    // Full screen asked for at start (ROTORSTORM_FULLSCREEN) stays full screen.
+    if (kept && settings.fullscreen)
+        platform::setFullscreen(true);
+    if (kept && settings.windowScale != 0 && platform::largestWindowScale() > 0) {
+        platform::setWindowScale(settings.windowScale);
+        shownScale = settings.windowScale;
+    }
 }
 
 void PlayerSettings::change(const Settings& changed) {
@@ -65,6 +72,17 @@ void PlayerSettings::tryOut(const Settings& trial) const {
     pad.setAbSwapped(trial.swapAB);
     platform::setPadBindings(pad);
     setVolume(trial.volume);
+}
+
+void PlayerSettings::showScreen(const Settings& trial) const {
+    if (!kept)
+        return;
+    if (platform::offersFullscreen() && platform::isFullscreen() != trial.fullscreen)
+        platform::setFullscreen(trial.fullscreen);
+    if (platform::largestWindowScale() > 0 && trial.windowScale != shownScale) {
+        platform::setWindowScale(trial.windowScale);
+        shownScale = trial.windowScale;
+    }
 }
 
 void PlayerSettings::keepVolume() {

@@ -17,17 +17,20 @@ class PlayerSettings {
     const Settings& current() const { return settings; }
     // Puts the new settings to work and saves them, when they differ.
     void change(const Settings& changed);
-    // Puts them to work without keeping them yet: the options, while they are open.
+    // Puts them to work without keeping them yet: the keys, the pad's buttons (for the pad as
+    // it is read now) and the volume; the options, while they are open.
     void tryOut(const Settings& trial) const;
-    // Puts the settings to work: the keys, the pad's buttons (for the pad as it is read now),
-    // the volume and the screen. Again after the gamepads were looked for.
-    void apply() const { tryOut(settings); }
+    // Full screen and the window's size, as the trial has them, where they differ from the
+    // screen's. Apart from tryOut, so that nothing else the options do undoes F11.
+    void showScreen(const Settings& trial) const;
     // The volume buttons set the volume in play; once they are let go, it is kept.
     void keepVolume();
 
   private:
     bool save();
+    void apply() const { tryOut(settings); }
     bool kept;
     SavedFile file;
     Settings settings;
+    mutable int shownScale = 0; // the window opens at its automatic size
 };

@@ -1,6 +1,7 @@
 // The options with nothing but a pad, pressed through SDL's own joystick code on a virtual
 // game controller: every entry is reached with the d-pad and taken with a face button or
-// START, a pad button is chosen for fire, A and B swap, and the way back is always there.
+// START, a pad button is chosen for fire, A and B swap, the pad is looked for again, and the
+// way back is always there.
 #include "frontend/OptionsScreen.h"
 
 #include "ScratchFolder.h"
@@ -100,6 +101,12 @@ void expect(bool holds, const char* what) {
     expect(options.choices().swapAB, "A and B swapped");
     expect(player.reach("BACK"), "BACK");
     player.press(kStart);
+
+    // Looked for again, the pad keeps the player's buttons, and the menu still answers it.
+    expect(player.reach("FIND GAMEPADS"), "FIND GAMEPADS");
+    player.press(kA);
+    expect(getJoystick() != nullptr, "the pad found again");
+    expect(platform::padBindings().counts(platform::PadAction::Fire, kX), "X still fires");
 
     expect(player.reach("AUTOFIRE"), "AUTOFIRE");
     player.press(kStart);

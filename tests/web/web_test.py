@@ -272,10 +272,12 @@ KEY_DECISIONS = [
     ('Alt+Left (back)', {'code': 'ArrowLeft', 'key': 'ArrowLeft', 'altKey': True}, False),
     ('Meta+Q', {'code': 'KeyQ', 'key': 'q', 'metaKey': True}, False),
     ('Tab', {'code': 'Tab', 'key': 'Tab'}, False),
-    ('Escape', {'code': 'Escape', 'key': 'Escape'}, False),
     ('F5', {'code': 'F5', 'key': 'F5'}, False),
-    ('a letter the game does not read (A)', {'code': 'KeyA', 'key': 'a'}, False),
-    ('a digit (1)', {'code': 'Digit1', 'key': '1'}, False),
+    # The menus go back with Escape; letters are typed as initials, and any letter or digit
+    # may be chosen for an action in the options.
+    ('Escape', {'code': 'Escape', 'key': 'Escape'}, True),
+    ('a letter (A)', {'code': 'KeyA', 'key': 'a'}, True),
+    ('a digit (1)', {'code': 'Digit1', 'key': '1'}, True),
     ('Left', {'code': 'ArrowLeft', 'key': 'ArrowLeft'}, True),
     ('Space', {'code': 'Space', 'key': ' '}, True),
     ('Z', {'code': 'KeyZ', 'key': 'z'}, True),

@@ -1,8 +1,9 @@
 // Rotorstorm's page: loads the game and says what went wrong if it cannot, sizes the game in
 // whole multiples of its pixels, hands the keyboard to the game only while it has the focus,
-// shows the sound's state, follows the game in its note and for screen readers, keeps the
-// page for offline play, and on a touch screen turns the pad and fire button into the keys
-// the game reads. The build puts it into index.html, so nothing holds the first paint back.
+// shows the sound's state, opens the options, follows the game in its note and for screen
+// readers, keeps the page for offline play, and on a touch screen turns the pad and fire
+// button into the keys the game reads. The build puts it into index.html, so nothing holds
+// the first paint back.
 'use strict';
 
 (function () {
@@ -45,9 +46,14 @@
   });
 
   const press = (code, down) => Module.websdlKey && Module.websdlKey(code, down);
-  const tap = (code) => {
-    press(code, true);
-    setTimeout(() => press(code, false), 60);
+  // The page's own controls press the key the player chose for each action, whatever the
+  // options made it: the game's actions in its own order (KeyAction, src/shell/KeyBindings.h).
+  const ACTIONS = ['up', 'down', 'left', 'right', 'fire', 'start', 'pause'];
+  const pressAction = (action, down) => Module.websdlKey && Module._rotorstorm_key_of &&
+    Module.websdlKey('page-' + action, down, Module._rotorstorm_key_of(ACTIONS.indexOf(action)));
+  const tapAction = (action) => {
+    pressAction(action, true);
+    setTimeout(() => pressAction(action, false), 60);
   };
 
   // The veil over the game: what is happening, a line on why, and the one button that helps.
@@ -354,17 +360,23 @@
   // As the desktop game pauses when its window loses the keyboard, the game here pauses
   // when the keyboard moves on to the page's buttons, and plays on when it comes back. A
   // button clicked with the mouse leaves the keyboard with the game.
+  // A click on the game also starts it, as START does; in the pause it only brings the
+  // keyboard back, and leaves the choice in the pause's menu to the player.
   canvas.addEventListener('click', () => {
     canvas.focus();
-    tap('Enter'); // a click on the game also starts it
+    if (stats.scene !== 'paused') tapAction('start');
   });
   // Focus events are not sent while the browser's window itself is in the background (some
-  // browsers then move the focus silently), so the page also looks for itself.
+  // browsers then move the focus silently), so the page also looks for itself. While the
+  // keyboard is on the page's buttons the game is paused for that alone; the scene it was in
+  // says what it is paused from.
   let gameHasKeys = true;
+  let sceneBeforeKeysLeft = null;
   function noticeFocus() {
     const now = document.activeElement === canvas;
     if (now === gameHasKeys || !Module.websdlFocus) return;
     gameHasKeys = now;
+    if (!now) sceneBeforeKeysLeft = stats.scene;
     Module.websdlFocus(now);
   }
   if (!touchScreen) {
@@ -392,6 +404,23 @@
   byId('fullscreen').addEventListener('click', toggleFullscreen);
   byId('touch-leave').addEventListener('click', toggleFullscreen);
 
+  // Options: on the title, the options; in play or after game over, the pause, whose menu
+  // offers OPTIONS (the game opens them from its title and its pause). In the pause the menu
+  // is already there. Pressed from the keyboard, the button has taken the keyboard and so
+  // paused the game, which the keyboard's return alone would undo: the pause is asked for
+  // first.
+  function options() {
+    const scene = gameHasKeys ? stats.scene : sceneBeforeKeysLeft;
+    if (scene === 'title') {
+      if (Module._rotorstorm_options) Module._rotorstorm_options();
+    } else if (scene === 'play' || scene === 'gameover') {
+      tapAction('pause');
+    }
+    if (!touchScreen) canvas.focus();
+  }
+  byId('options').addEventListener('click', options);
+  byId('touch-options').addEventListener('click', options);
+
   // ---- Sound ----------------------------------------------------------------------------
   // The button shows the volume the game's + and − (or the pad's shoulders) set, and mutes;
   // while the browser holds the sound back, a hint over the game says how to let it play.
@@ -414,7 +443,7 @@
     else if (soundState === 'on' && sound && sound.audio && sound.audio.blocks > 0) {
       // Once the mixer has mixed, it is open: -1 reads its volume instead of setting it.
       const volume = Module._Mix_Volume(-1, -1);
-      label = 'Sound: ' + Math.round(100 * volume / 128) + ' %';
+      label = 'Sound: ' + Math.floor(100 * volume / 128) + ' %'; // as the options show it
     }
     if (soundButton.textContent !== label) soundButton.textContent = label;
     soundButton.setAttribute('aria-pressed', String(muted));
@@ -451,13 +480,13 @@
   // ---- The scene: the note under the game, and a screen reader's words --------------------
   const NOTES = touchScreen ? {
     title: 'Tap the game or Start to take off.',
-    play: 'Hold the pad to fly and Fire to shoot.',
-    paused: 'Paused: tap Pause to play on.',
+    play: 'Hold the pad to fly and Fire to shoot. Pause or Options: the menu.',
+    paused: 'Paused: the pad and Fire choose in the menu; Pause plays on.',
     gameover: 'Game over. Tap the game to play again.',
   } : {
-    title: 'Click the game or press Enter to take off.',
-    play: 'Arrows fly, Space fires, P pauses.',
-    paused: 'Paused: press P, or click the game, to play on.',
+    title: 'Click the game or press Enter to take off; O opens the options.',
+    play: 'Arrows fly, Space fires. P or Options pauses: the menu has the options.',
+    paused: 'Paused: P or Esc plays on; the arrows and Enter choose in the menu.',
     gameover: 'Game over. Press Enter or Space to play again.',
   };
   const SAID = { paused: 'Paused.', gameover: 'Game over.' };
@@ -495,14 +524,13 @@
   // ---- Touch controls ----------------------------------------------------------------
   if (!touchScreen) return;
 
-  // The pad holds one or two arrow keys, by where the thumb is: eight directions, with a
-  // small dead centre.
+  // The pad holds one or two directions' keys (the arrows, unless the player chose others),
+  // by where the thumb is: eight directions, with a small dead centre.
   const dpad = byId('dpad');
-  const arrows = { up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight' };
   let held = new Set();
   function holdDirections(next) {
-    for (const way of held) if (!next.has(way)) press(arrows[way], false);
-    for (const way of next) if (!held.has(way)) press(arrows[way], true);
+    for (const way of held) if (!next.has(way)) pressAction(way, false);
+    for (const way of next) if (!held.has(way)) pressAction(way, true);
     held = next;
     dpad.className = 'dpad' + [...held].map((way) => ' held-' + way).join('');
   }
@@ -535,16 +563,19 @@
     event.preventDefault();
     fire.setPointerCapture(event.pointerId);
     fire.classList.add('held');
-    press('Space', true);
+    pressAction('fire', true);
   });
   for (const end of ['pointerup', 'pointercancel'])
     fire.addEventListener(end, () => {
       fire.classList.remove('held');
-      press('Space', false);
+      pressAction('fire', false);
     });
 
-  byId('touch-start').addEventListener('click', () => tap('Enter'));
-  byId('touch-pause').addEventListener('click', () => tap('KeyP'));
+  byId('touch-start').addEventListener('click', () => tapAction('start'));
+  // On the title a pause key would start the game, as any key does there.
+  byId('touch-pause').addEventListener('click', () => {
+    if (stats.scene !== 'title') tapAction('pause');
+  });
   // Long presses and double taps on the controls must not select text or zoom the page.
   for (const control of [dpad, fire])
     control.addEventListener('contextmenu', (event) => event.preventDefault());

@@ -22,13 +22,32 @@ var LibraryWebSDL = {
     KEY_DOWN: 1, KEY_UP: 2, FOCUS_GAINED: 3, FOCUS_LOST: 4, SHOWN: 5, HIDDEN: 6,
 
     // KeyboardEvent.code -> SDLKey for the keys the game reads: flying, firing, starting,
-    // pausing and the volume. By position, so a key always comes up as the key it went down
-    // as, whatever the layout or Shift does in between. Every other key is the browser's.
+    // pausing and the volume as they come; Escape and Backspace in its menus and initials;
+    // and the letters (added by addLetters), digits and Shift, which a player may type as
+    // initials or choose in the options for any action. A key always comes up as the key it
+    // went down as, whatever the layout or Shift does in between. Every other key (Tab, the
+    // function keys, Alt) is the browser's.
     keys: {
       ArrowUp: 273, ArrowDown: 274, ArrowRight: 275, ArrowLeft: 276,
-      Space: 32, KeyZ: 122, ControlLeft: 306, ControlRight: 305,
-      Enter: 13, NumpadEnter: 271, KeyP: 112, Pause: 19,
-      Equal: 61, Minus: 45, NumpadAdd: 270, NumpadSubtract: 269
+      Space: 32, ControlLeft: 306, ControlRight: 305, ShiftLeft: 304, ShiftRight: 303,
+      Enter: 13, NumpadEnter: 271, Pause: 19, Escape: 27, Backspace: 8,
+      Equal: 61, Minus: 45, NumpadAdd: 270, NumpadSubtract: 269,
+      Digit0: 48, Digit1: 49, Digit2: 50, Digit3: 51, Digit4: 52,
+      Digit5: 53, Digit6: 54, Digit7: 55, Digit8: 56, Digit9: 57,
+      Numpad0: 256, Numpad1: 257, Numpad2: 258, Numpad3: 259, Numpad4: 260,
+      Numpad5: 261, Numpad6: 262, Numpad7: 263, Numpad8: 264, Numpad9: 265
+    },
+    addLetters: function () {
+      for (var letter = 'a'.charCodeAt(0); letter <= 'z'.charCodeAt(0); ++letter)
+        WebSDL.keys['Key' + String.fromCharCode(letter).toUpperCase()] = letter;
+    },
+    // A letter key is the letter the player's layout puts on it (the A of an AZERTY
+    // keyboard, where a QWERTY one has Q), as the desktop game sees it; a layout without
+    // Latin letters keeps the key's place.
+    symOf: function (event) {
+      var letter = event.key && event.key.length === 1 ? event.key.toLowerCase() : '';
+      if (/^Key[A-Z]$/.test(event.code) && /^[a-z]$/.test(letter)) return letter.charCodeAt(0);
+      return WebSDL.keys[event.code];
     },
     // While Ctrl (a fire key), Alt or Meta is held, a key is the browser's shortcut, but
     // the arrows still steer too: firing with Ctrl while flying must work.
@@ -38,11 +57,12 @@ var LibraryWebSDL = {
       WebSDL.events.push(type, value || 0);
     },
 
-    // A key from the keyboard or the page's touch controls.
-    key: function (code, down) {
+    // A key from the keyboard, or from the page's touch controls, which name the key to
+    // press (sym) where their code is one of their own.
+    key: function (code, down, sym) {
       if (down) {
-        var sym = WebSDL.keys[code];
-        if (sym === undefined || WebSDL.heldKeys[code] !== undefined) return false;
+        if (sym === undefined) sym = WebSDL.keys[code];
+        if (!sym || WebSDL.heldKeys[code] !== undefined) return false;
         WebSDL.heldKeys[code] = sym;
         WebSDL.post(WebSDL.KEY_DOWN, sym);
       } else {
@@ -104,7 +124,8 @@ var LibraryWebSDL = {
       if (WebSDL.keys[event.code] === undefined) return;
       // Ctrl also starts the browser's shortcuts, so its own press is left to the browser.
       if (!/^Control/.test(event.code)) event.preventDefault();
-      if (!event.repeat) WebSDL.key(event.code, true); // SDL 1.2 sends no repeats unless asked
+      // SDL 1.2 sends no repeats unless asked
+      if (!event.repeat) WebSDL.key(event.code, true, WebSDL.symOf(event));
     },
 
     onKeyUp: function (event) {
@@ -114,6 +135,7 @@ var LibraryWebSDL = {
     listen: function () {
       if (WebSDL.listening || Module['websdlNoInput']) return;
       WebSDL.listening = true;
+      WebSDL.addLetters();
       var canvas = WebSDL.canvas;
       canvas.addEventListener('keydown', WebSDL.onKeyDown);
       // Released anywhere: a key let go after the focus moved on still comes up.

@@ -1,7 +1,10 @@
 // What the page around the game adds: turns for the page while the game loads, its "New
-// game" button, touch controls that change what the sign after game over asks for, and a
-// note and a screen reader's words that follow the game.
+// game" and "Options" buttons, touch controls that press the player's own keys and change
+// what the sign after game over asks for, and a note and a screen reader's words that
+// follow the game.
 #include "platform/Platform.h"
+
+#include "shell/Buttons.h"
 
 #include <emscripten.h>
 
@@ -39,9 +42,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_new_game() {
     newGameAsked = true;
 }
 
-// The page's "Options" button: the options, from the title.
+// The page's "Options" button: the options, from the title. A press while the title is not
+// waiting for one (the options already open) is forgotten when the title comes back.
 extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_options() {
     optionsAsked = true;
+}
+
+// The key the page's touch controls press for an action (a KeyAction, by its number): the
+// first of the keys the player chose for it, so the pad, Fire, Start and Pause keep working
+// whatever keys the options gave those actions. 0 for none.
+extern "C" EMSCRIPTEN_KEEPALIVE int rotorstorm_key_of(int action) {
+    if (action < 0 || action >= kKeyActions)
+        return SDLK_UNKNOWN;
+    const std::vector<SDLKey>& keys = keyBindings().keysOf(static_cast<KeyAction>(action));
+    return keys.empty() ? SDLK_UNKNOWN : keys.front();
 }
 
 namespace platform {
@@ -71,6 +85,18 @@ bool showsTouchControls() {
         EM_ASM_INT({ return document.body.classList.contains('touch') ? 1 : 0; });
     return touch;
 }
+
+// Joystick 0 is always there in the page, pad or none (the browser shows a pad only once
+// one of its buttons is pressed): whether the browser shows one now.
+bool browserShowsAGamepad() {
+    return EM_ASM_INT({
+        const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+        for (let i = 0; i < pads.length; ++i)
+            if (pads[i] && pads[i].connected)
+                return 1;
+        return 0;
+    });
+}
 } // namespace
 
 const char* anotherGameSign() {
@@ -80,7 +106,7 @@ const char* anotherGameSign() {
 Controls controlsInUse() {
     if (showsTouchControls())
         return Controls::Touch;
-    return hasGamepad() ? Controls::Pad : Controls::Keyboard;
+    return browserShowsAGamepad() ? Controls::Pad : Controls::Keyboard;
 }
 
 namespace {
@@ -99,8 +125,11 @@ const char* sceneName(Scene scene) {
 }
 } // namespace
 
-// The page's note under the game, and what it tells a screen reader, follow the scene.
+// The page's note under the game, and what it tells a screen reader, follow the scene. The
+// title shown anew takes only the requests for the options made while it shows.
 void showScene(Scene scene) {
+    if (scene == Scene::Title)
+        optionsAsked = false;
     EM_ASM(
         {
             if (Module.onScene)
