@@ -15,6 +15,9 @@ namespace {
 Mix_Chunk* effects[kSoundCount] = {};
 // Lives for the whole run; a new game keeps the player's setting.
 int volume = kInitialVolume;
+// The mixer divides by its channel count when every channel's volume is set: without a sound
+// device there are none, and the volume is only remembered.
+bool mixerOpen = false;
 
 constexpr int kMixRate = 22050;
 constexpr Uint16 kMixFormat = 0x8010; // signed 16-bit, little-endian
@@ -51,6 +54,7 @@ Mix_Chunk* loadEffect(const char* path) {
 void loadSounds() {
     if (Mix_OpenAudio(kMixRate, kMixFormat, kMixChannels, kMixBufferFrames) != kMixerOpened)
         return;
+    mixerOpen = true;
     Mix_Volume(kAllChannels, volume);
     for (int index = 0; index < kSoundCount; ++index) {
         effects[index] = loadEffect(kSoundFiles[index]);
@@ -71,10 +75,10 @@ void playSoundOn(int index, int channel) {
 void checkVolumeButtons() {
     if (isButtonHeld(kButtonVolumeUp)) {
         if (volume < kMaxVolume)
-            Mix_Volume(kAllChannels, ++volume);
+            setVolume(volume + 1);
     } else if (isButtonHeld(kButtonVolumeDown)) {
         if (volume > 0)
-            Mix_Volume(kAllChannels, --volume);
+            setVolume(volume - 1);
     }
 }
 
@@ -83,7 +87,9 @@ void freeSounds() {
         Mix_FreeChunk(effect);
         effect = nullptr;
     }
-    Mix_CloseAudio();
+    if (mixerOpen)
+        Mix_CloseAudio();
+    mixerOpen = false;
 }
 
 int getVolume() {
@@ -92,5 +98,6 @@ int getVolume() {
 
 void setVolume(int level) {
     volume = std::clamp(level, 0, kMaxVolume);
-    Mix_Volume(kAllChannels, volume);
+    if (mixerOpen)
+        Mix_Volume(kAllChannels, volume);
 }

@@ -199,4 +199,26 @@ TEST(SoundWithoutADevice, SaysNothingAboutTheFiles) {
     EXPECT_EQ(said, "");
 }
 
+// Without a sound device the volume is still the player's to set and keep. (The mixer is not
+// asked: the page's build of it divides by its count of channels, none, and stops the game;
+// the page's checks play without Web Audio.)
+TEST(SoundWithoutADevice, TheVolumeIsSetAndRememberedWithoutAMixer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            openTestDisplay();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            loadSoundsSaying();
+            HeldButtons buttons;
+            setButtonSource(&buttons);
+            setVolume(40);
+            buttons.set(1u << kButtonVolumeUp);
+            checkVolumeButtons();
+            freeSounds();
+            std::exit(getVolume() == 41 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace

@@ -10,6 +10,7 @@ player) with the serve script's own server. Prints one line per check, a count p
 and ends with "N passed, M failed" over every engine; saves screenshots in
 BUILD_DIR/screenshots/.
 """
+import base64
 import gzip
 import io
 import json
@@ -119,6 +120,16 @@ def colours_of(*folders):
 def playfield_folders():
     """The pictures that can show in the playfield (the title and the panels cannot)."""
     return [f for f in os.listdir(os.path.join(BUILD, 'gfx')) if f not in ('title', 'bg')]
+
+
+def drawn_picture(browser):
+    """The game's 320 x 240 pixels as the game drew them on its canvas (one canvas pixel from
+    each game pixel's block), whatever the page then does with the canvas."""
+    width, height, url = browser.run('const c = document.getElementById("canvas");'
+                                     'return [c.width, c.height, c.toDataURL("image/png")];')
+    canvas = Image.open(io.BytesIO(base64.b64decode(url.split(',', 1)[1]))).convert('RGB')
+    return [[canvas.getpixel(((2 * x + 1) * width // (2 * SCREEN_W), (2 * y + 1) * height // (2 * SCREEN_H)))
+             for x in range(SCREEN_W)] for y in range(SCREEN_H)]
 
 
 class Screen:
@@ -326,9 +337,11 @@ def check_layouts(browser, title):
               % (width, height, scale), fit[0] == scale and fit[1],
               'scale %s, viewport %dx%d, buttons end at %d' % (fit[0], fit[2], fit[3], fit[4]))
         if (width, height) == (1366, 657):
-            match = screen.sharp_match(title)
+            # The title's words under the picture are drawn for the player's controls.
+            match, like_title = screen.sharp_match(drawn_picture(browser)), screen.matches(title)
             check('the title is on the screen pixel for pixel, every game pixel %d x %d screen '
-                  'pixels' % (scale, scale), match >= 0.999, '%.3f%% of screen pixels' % (100 * match))
+                  'pixels' % (scale, scale), match >= 0.999 and like_title >= 0.95,
+                  '%.3f%% of screen pixels; %.1f%% like the title picture' % (100 * match, 100 * like_title))
     browser.set_viewport(1366, 657)
     time.sleep(0.3)
 
@@ -621,7 +634,7 @@ def check_touch(browser, server, chopper, bullet, orientation, size, title):
     ratio = size[2]
     save(screen, '%s-touch-%s-%s.png' % (engine_name.lower(), orientation, ratio))
     whole, box = on_whole_pixels(browser)
-    match = screen.sharp_match(title)
+    match = screen.sharp_match(drawn_picture(browser))
     check('a phone held %s (%s screen pixels to a CSS pixel): the game on whole screen pixels, '
           'every column as wide as the others' % (orientation, ratio), whole and match >= 0.999,
           'the game at %s, %s CSS pixels wide; %.3f%% of its pixels exact' % (
