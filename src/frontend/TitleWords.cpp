@@ -75,7 +75,7 @@ TitleWords titleWordsFor(platform::Controls controls, const KeyBindings& keys,
     switch (controls) {
     case Controls::Touch:
         return {"TAP TO PLAY", "HOLD THE PAD TO FLY" + std::string(kGap) + "HOLD FIRE",
-                offerOptions ? "OPTIONS: THE BUTTON UNDER THE GAME" : ""};
+                offerOptions ? "OPTIONS: THE OPTIONS BUTTON" : ""};
     case Controls::Pad:
         return {"PRESS START",
                 fitted("D-PAD FLY" + std::string(kGap) + padButtons(pad, PadAction::Fire) + " FIRE"),

@@ -30,15 +30,16 @@ void loadingStep();
 
 // ---- The screen's size, the player's choice where the platform has a window (each its own) --
 // Each takes effect at once, in the running game, and shows the whole picture again.
-// Whether full screen is the player's to switch here: on a desktop; not on the console, whose
-// screen is all there is, nor on the page, whose own button and keys do it.
+// Whether full screen is the player's to switch here: on a desktop; not on the console or a
+// handheld's bare screen (PortMaster), whose screen is all there is, nor on the page, whose
+// own button and keys do it.
 bool offersFullscreen();
 // Whether the window fills the screen now; false where full screen is not offered.
 bool isFullscreen();
 void setFullscreen(bool on);
 // The largest whole multiple of 320 x 240 the window may take on this desktop, with room for
-// its frame; 0 where the window's size is not the player's to choose: the console, the page,
-// and the classic SDL 1.2, whose window is always the screen's own size.
+// its frame; 0 where the window's size is not the player's to choose: the console, a bare
+// screen, the page, and the classic SDL 1.2, whose window is always the screen's own size.
 int largestWindowScale();
 // 0: automatic (the size the window opened at: the largest that fits, up to 3, unless the
 // player set SDL12COMPAT_WINDOW_SCALING); 1 to largestWindowScale(): that multiple. A larger

@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"PRESS START", "D-PAD FLY    A/B FIRE", "START PLAY    BACK OPTIONS"}},
         WordsCase{"TheTouchControls", Controls::Touch, KeyAction::Fire, SDLK_x, PadLayout::Console,
                   {"TAP TO PLAY", "HOLD THE PAD TO FLY    HOLD FIRE",
-                   "OPTIONS: THE BUTTON UNDER THE GAME"}}),
+                   "OPTIONS: THE OPTIONS BUTTON"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

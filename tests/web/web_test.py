@@ -49,6 +49,9 @@ MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under
 FIRE_HELD_GAME_OVER, FIRE_HELD_SCORE, FIRE_HELD_BANNER_GONE = 2706, 1300, 3100
 # The panel's HI-SCORE (src/game/Score.h): its digits right-aligned, the last one ending here.
 HIGH_SCORE_RIGHT, HIGH_SCORE_TOP = 318, 70
+# The volume as the game starts, and one step of the options' (src/shell/Sound.h,
+# src/frontend/OptionsScreen.cpp).
+VOLUME_AT_FIRST, VOLUME_STEP = 60, 8
 
 # The screens the page must fit without scrolling, with the scale each should get (the
 # browser's bars taken off: 1366 x 657 is a laptop's screen, for instance).
@@ -911,13 +914,38 @@ def check_score_kept(browser, server):
               said, bool(stored), kept or table, shown))
 
 
-def check_storage(browser, server):
+def check_options_kept(browser, server, title):
+    """The page's Options button opens the options on the title; a volume chosen there is
+    kept in the page's storage, and the next visit starts at it."""
+    ready = open_with_saves(browser, server)
+    on_title = wait_for_title(browser, title)
+    pushes = browser.run('return Module.saves.pushes')
+    browser.run('document.getElementById("options").click();')
+    time.sleep(0.5)
+    shown = Screen(browser).matches(title) < 0.95
+    # KEYBOARD, GAMEPAD, AUTOFIRE, VOLUME: two steps quieter, then Escape leaves.
+    for key in ['Down', 'Down', 'Down', 'Left', 'Left', 'Escape']:
+        browser.keys([('down', key), ('up', key)])
+        time.sleep(0.15)
+    stored = wait_for(browser, 'return Module.saves.pushes > %d' % pushes, 10)
+    back = wait_for_title(browser, title)
+    open_with_saves(browser, server)
+    kept = browser.run(READ_SAVED, '/saves/settings.txt') or ''
+    check('the page\'s Options button opens the options on the title, and a volume chosen there '
+          'lasts a reload', ready and on_title > 0.8 and shown and stored and back > 0.8 and
+          'volume = %d\n' % (VOLUME_AT_FIRST - 2 * VOLUME_STEP) in kept,
+          'title %.2f, options shown: %s, saved: %s, title again %.2f; the file holds %r' % (
+              on_title, shown, bool(stored), back, kept))
+
+
+def check_storage(browser, server, title):
     """What the game saves under /saves lasts: a score, and any file, after a reload, and
     with the page in two tabs."""
     browser.set_viewport(1366, 657)
     ready = open_with_saves(browser, server)
     browser.problems()  # what the checks before left on the console is theirs
     check_score_kept(browser, server)
+    check_options_kept(browser, server, title)
     token = 'kept-%d' % int(time.time())
     pushed = ready and save_and_push(browser, '/saves/reload-check.txt', token)
     open_with_saves(browser, server)
@@ -1054,7 +1082,7 @@ def run_engine(key, server, chopper, bullet, title):
             ('gamepad', lambda: engine(), lambda b: check_gamepad(b, server, chopper, bullet, title)),
             ('goldens', lambda: engine(), lambda b: check_goldens(b, server)),
             ('failures and files', lambda: engine(),
-             lambda b: (check_failures(b, server), check_storage(b, server)))] + [
+             lambda b: (check_failures(b, server), check_storage(b, server, title)))] + [
             ('touch ' + o, (lambda s=s: engine(phone=s)),
              (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s, title)))
             for o, s in PHONES if hasattr(engine, 'touch')]:

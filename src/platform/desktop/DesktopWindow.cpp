@@ -57,6 +57,18 @@ bool setIcon() {
     return true;
 }
 
+// A handheld's screen has no desktop around the game (SDL draws straight to it): the game
+// is always the whole screen there, and neither full screen nor a window's size is a choice.
+bool drawsOnABareScreen() {
+    char driver[32] = "";
+    if (!SDL_VideoDriverName(driver, sizeof driver))
+        return false;
+    for (const char* bare : {"kmsdrm", "fbcon", "mali", "vivante", "rpi", "directfb"})
+        if (std::strcmp(driver, bare) == 0)
+            return true;
+    return false;
+}
+
 // The desktop's size, as SDL saw it before the screen was opened; 0 when unknown.
 PixelSize desktop;
 // The window's size as it opened, which an automatic choice returns to (nothing known on the
@@ -135,12 +147,12 @@ void toggleFullscreen(SDL_Surface* screen) {
 }
 
 bool offersFullscreen() {
-    return true;
+    return !drawsOnABareScreen();
 }
 
 bool isFullscreen() {
     const SDL_Surface* screen = getDisplay();
-    return screen && (screen->flags & SDL_FULLSCREEN);
+    return screen && (screen->flags & SDL_FULLSCREEN) && offersFullscreen();
 }
 
 void setFullscreen(bool on) {
@@ -149,7 +161,7 @@ void setFullscreen(bool on) {
 }
 
 int largestWindowScale() {
-    if (!windowSize())
+    if (drawsOnABareScreen() || !windowSize())
         return 0;
     return largestWindowScaleFor(desktop.width, desktop.height);
 }
