@@ -627,9 +627,9 @@ def check_touch(browser, server, chopper, bullet, orientation, size, title):
         '  return r.width > 40 && r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight; };'
         'const shown = (s) => [...document.querySelectorAll(s)].every(e => e.offsetParent !== null);'
         'const hidden = (s) => [...document.querySelectorAll(s)].every(e => e.offsetParent === null);'
-        'return [["screen", "dpad", "fire", "bar"].every(inside), shown(".touch-help"), hidden(".keys-help"),'
+        'return [["screen", "dpad", "fire", "bar", "touch-middle"].every(inside), shown(".touch-help"), hidden(".keys-help"),'
         ' rotorstorm.scale, innerWidth, innerHeight];')
-    check('a phone held %s: the game, the pad, fire and the buttons all in view, scaled %s'
+    check('a phone held %s: the game, the pad, fire, Start, Pause, Options and the buttons all in view, scaled %s'
           % (orientation, layout[3]), layout[0], 'viewport %dx%d' % (layout[4], layout[5]))
     check('a phone held %s shows the touch help, not the keys' % orientation,
           layout[1] and layout[2])
