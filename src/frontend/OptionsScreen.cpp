@@ -176,29 +176,39 @@ void OptionsScreen::takeKey(SDLKey key) {
     }
 }
 
-// The button that took the entry must be let go first; then the first one pressed is it. A
-// keyboard player leaves with Escape, and anyone by waiting.
-void OptionsScreen::watchPadButtons() {
+// The button that took the entry must be let go first; then the first one pressed is it: -1
+// until then.
+int OptionsScreen::padButtonPressedAnew() {
     const int held = platform::padButtonHeld();
     if (!padLetGo) {
         padLetGo = held < 0;
-    } else if (held >= 0) {
+        return -1;
+    }
+    return held;
+}
+
+// A keyboard player leaves with Escape, and anyone by waiting.
+void OptionsScreen::watchPadButtons() {
+    const int pressed = padButtonPressedAnew();
+    if (pressed >= 0) {
         capture = Capture::None;
         buttons.waitForRelease();
-        platform::PadBindings& pad = working.padFor(platform::padBindings().layout());
-        pad.setAbSwapped(working.swapAB);
-        std::string why;
-        if (pad.bind(padAction, held, why)) {
-            tryOut();
-            gamepadMenu.setNote(std::string(platform::nameOf(padAction)) + ": " + pad.buttonName(held));
-        } else {
-            gamepadMenu.setNote("REFUSED: " + why);
-        }
-        return;
-    }
-    if (++captureFrames >= kPadCaptureFrames) {
+        bindPadButton(pressed);
+    } else if (++captureFrames >= kPadCaptureFrames) {
         capture = Capture::None;
         gamepadMenu.setNote("");
+    }
+}
+
+void OptionsScreen::bindPadButton(int button) {
+    platform::PadBindings& pad = working.padFor(platform::padBindings().layout());
+    pad.setAbSwapped(working.swapAB);
+    std::string why;
+    if (pad.bind(padAction, button, why)) {
+        tryOut();
+        gamepadMenu.setNote(std::string(platform::nameOf(padAction)) + ": " + pad.buttonName(button));
+    } else {
+        gamepadMenu.setNote("REFUSED: " + why);
     }
 }
 
@@ -238,10 +248,7 @@ bool OptionsScreen::frame() {
 
 // A player with only a pad who took a key's entry leaves it with any pad button.
 void OptionsScreen::watchPadWhileWaitingForAKey() {
-    const int held = platform::padButtonHeld();
-    if (!padLetGo) {
-        padLetGo = held < 0;
-    } else if (held >= 0) {
+    if (padButtonPressedAnew() >= 0) {
         capture = Capture::None;
         buttons.waitForRelease();
         keyboardMenu.setNote("");

@@ -42,7 +42,9 @@ class OptionsScreen {
     void captureKey(KeyAction action);
     void capturePadButton(platform::PadAction action);
     void takeKey(SDLKey key);
+    int padButtonPressedAnew();
     void watchPadButtons();
+    void bindPadButton(int button);
     void watchPadWhileWaitingForAKey();
     Menu& current();
 

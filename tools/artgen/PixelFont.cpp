@@ -59,6 +59,7 @@ const std::map<char, const char* const*>& glyphs() {
     static Glyph less = {"...#.", "..#..", ".#...", "#....", ".#...", "..#..", "...#."};
     static Glyph more = {".#...", "..#..", "...#.", "....#", "...#.", "..#..", ".#..."};
     static Glyph underscore = {".....", ".....", ".....", ".....", ".....", ".....", "#####"};
+    static Glyph percent = {"##...", "##..#", "...#.", "..#..", ".#...", "#..##", "...##"};
     static Glyph star = {".....", "#.#.#", ".###.", "#####", ".###.", "#.#.#", "....."};
     static Glyph up = {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "..#.."};
     static Glyph down = {"..#..", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."};
@@ -91,6 +92,7 @@ const std::map<char, const char* const*>& glyphs() {
         {')', close},       {'=', equals},
         {'<', less},        {'>', more},
         {'_', underscore},  {'*', star},
+        {'%', percent},
         {kArrowUp, up},     {kArrowDown, down},
         {kArrowLeft, left}, {kArrowRight, right},
     };
