@@ -10,19 +10,20 @@ bool repeats(int button) {
 
 void MenuButtons::notePress(int button) {
     if (button >= 0 && button < kButtonCount)
-        pressSeen[button] = true;
+        ++pressesSeen[button];
 }
 
 void MenuButtons::update() {
     ignored = false;
     for (int button = 0; button < kButtonCount; ++button) {
-        if (pressSeen[button] && heldFor[button] <= 0)
+        if (pressesSeen[button] > 0) {
             heldFor[button] = 1; // pressed anew, whether or not it is still down
-        else if (!isButtonHeld(button))
+            --pressesSeen[button]; // a second press within one frame counts in the next
+        } else if (!isButtonHeld(button)) {
             heldFor[button] = 0;
-        else if (heldFor[button] >= 0)
+        } else if (heldFor[button] >= 0) {
             ++heldFor[button];
-        pressSeen[button] = false;
+        }
     }
 }
 
@@ -39,7 +40,7 @@ void MenuButtons::waitForRelease() {
     for (int button = 0; button < kButtonCount; ++button) {
         if (isButtonHeld(button))
             heldFor[button] = -1;
-        pressSeen[button] = false;
+        pressesSeen[button] = 0;
     }
 }
 

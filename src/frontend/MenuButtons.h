@@ -10,7 +10,7 @@
 class MenuButtons {
   public:
     // A key or button press seen as an event since the last frame: it counts even if it was
-    // let go again before the frame looked.
+    // let go again before the frame looked, and each of two quick presses counts, one a frame.
     void notePress(int button);
     // Reads every button; once each frame, before asking.
     void update();
@@ -27,6 +27,6 @@ class MenuButtons {
     static constexpr int kRepeatDelay = 18; // frames before a held direction repeats
     static constexpr int kRepeatEvery = 4;
     std::array<int, kButtonCount> heldFor{}; // frames each console button has been held; -1: not counted
-    std::array<bool, kButtonCount> pressSeen{};
+    std::array<int, kButtonCount> pressesSeen{};
     bool ignored = false;
 };
