@@ -1,6 +1,5 @@
 #include "frontend/HighScores.h"
 
-
 #include <algorithm>
 #include <cstdio>
 

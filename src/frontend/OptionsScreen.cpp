@@ -10,8 +10,15 @@ namespace {
 constexpr int kVolumeStep = 8;             // sixteen steps from silent to loudest
 constexpr int kPadCaptureFrames = 5 * 60;  // a pad player who changed their mind waits 5 s
 
-const char* onOff(bool on) {
-    return on ? "ON" : "OFF";
+// An entry that shows ON or OFF: taking it, or left or right, switches the setting, then
+// puts the change to work.
+Menu::Entry switchEntry(const char* label, bool& setting, std::function<void()> putToWork) {
+    const auto flip = [&setting, putToWork] {
+        setting = !setting;
+        putToWork();
+    };
+    return {label, [&setting] { return std::string(setting ? "ON" : "OFF"); }, flip,
+            [flip](int) { flip(); }};
 }
 } // namespace
 
@@ -26,12 +33,8 @@ OptionsScreen::OptionsScreen(PlayerSettings& settings)
 // Full screen and the window's size, where the player has a window to size.
 void OptionsScreen::addScreenEntries() {
     if (platform::offersFullscreen()) {
-        const auto switchFullscreen = [this] {
-            working.fullscreen = !working.fullscreen;
-            settings.showScreen(working);
-        };
-        mainMenu.add({"FULL SCREEN", [this] { return std::string(onOff(working.fullscreen)); },
-                      switchFullscreen, [switchFullscreen](int) { switchFullscreen(); }});
+        mainMenu.add(switchEntry("FULL SCREEN", working.fullscreen,
+                                 [this] { settings.showScreen(working); }));
     }
     const int largest = platform::largestWindowScale();
     if (largest > 0) {
@@ -59,15 +62,7 @@ void OptionsScreen::findGamepads() {
 void OptionsScreen::buildMenus() {
     mainMenu.add({"KEYBOARD", nullptr, [this] { open(Page::Keyboard); }, nullptr});
     mainMenu.add({"GAMEPAD", nullptr, [this] { open(Page::Gamepad); }, nullptr});
-    mainMenu.add({"AUTOFIRE", [this] { return std::string(onOff(working.autofire)); },
-                  [this] {
-                      working.autofire = !working.autofire;
-                      tryOut();
-                  },
-                  [this](int) {
-                      working.autofire = !working.autofire;
-                      tryOut();
-                  }});
+    mainMenu.add(switchEntry("AUTOFIRE", working.autofire, [this] { tryOut(); }));
     mainMenu.add({"VOLUME",
                   [this] { return std::to_string(working.volume * 100 / kMaxVolume) + "%"; },
                   nullptr, [this](int step) {
@@ -106,12 +101,7 @@ void OptionsScreen::buildMenus() {
                          },
                          [this, action] { capturePadButton(action); }, nullptr});
     }
-    const auto swap = [this] {
-        working.swapAB = !working.swapAB;
-        tryOut();
-    };
-    gamepadMenu.add({"SWAP A/B", [this] { return std::string(onOff(working.swapAB)); }, swap,
-                     [swap](int) { swap(); }});
+    gamepadMenu.add(switchEntry("SWAP A/B", working.swapAB, [this] { tryOut(); }));
     gamepadMenu.add({"BACK", nullptr, [this] { back(); }, nullptr});
 }
 

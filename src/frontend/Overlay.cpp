@@ -19,7 +19,10 @@ void Overlay::show(const std::function<void(SDL_Surface*)>& draw) {
     if (lastShown && !differsFromLastShown())
         return;
     SDL_UpdateRect(screen, 0, 0, 0, 0);
-    lastShown = copyOf(screen);
+    if (lastShown)
+        SDL_BlitSurface(screen, nullptr, lastShown.get(), nullptr);
+    else
+        lastShown = copyOf(screen);
 }
 
 bool Overlay::differsFromLastShown() const {

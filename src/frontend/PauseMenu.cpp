@@ -7,7 +7,6 @@
 #include "shell/Screen.h"
 #include "sprites/Playfield.h"
 
-
 namespace {
 constexpr int kMenuCentreY = 120;
 } // namespace

@@ -48,12 +48,9 @@ void PlayerSettings::load() {
     }
     apply();
     // Full screen asked for at start (ROTORSTORM_FULLSCREEN) stays full screen.
-    if (kept && settings.fullscreen)
-        platform::setFullscreen(true);
-    if (kept && settings.windowScale != 0 && platform::largestWindowScale() > 0) {
-        platform::setWindowScale(settings.windowScale);
-        shownScale = settings.windowScale;
-    }
+    Settings atStart = settings;
+    atStart.fullscreen = settings.fullscreen || platform::isFullscreen();
+    showScreen(atStart);
 }
 
 void PlayerSettings::change(const Settings& changed) {
@@ -79,10 +76,8 @@ void PlayerSettings::showScreen(const Settings& trial) const {
         return;
     if (platform::offersFullscreen() && platform::isFullscreen() != trial.fullscreen)
         platform::setFullscreen(trial.fullscreen);
-    if (platform::largestWindowScale() > 0 && trial.windowScale != shownScale) {
+    if (platform::largestWindowScale() > 0 && trial.windowScale != platform::windowScale())
         platform::setWindowScale(trial.windowScale);
-        shownScale = trial.windowScale;
-    }
 }
 
 void PlayerSettings::keepVolume() {

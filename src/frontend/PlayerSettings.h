@@ -32,5 +32,4 @@ class PlayerSettings {
     bool kept;
     SavedFile file;
     Settings settings;
-    mutable int shownScale = 0; // the window opens at its automatic size
 };

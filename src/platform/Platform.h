@@ -46,6 +46,8 @@ int largestWindowScale();
 // one takes the largest, as on a desktop smaller than the one it was chosen on. In full screen
 // the choice waits for the window to come back.
 void setWindowScale(int scale);
+// The multiple chosen last (0: automatic), as far as it fits.
+int windowScale();
 
 // ---- The gamepad (shared) -------------------------------------------------------------------
 // Joystick 0 as it opens, or null as it closes: its layout is decided here, each time.

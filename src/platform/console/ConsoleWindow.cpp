@@ -30,6 +30,10 @@ int largestWindowScale() {
 
 void setWindowScale(int) {}
 
+int windowScale() {
+    return 0;
+}
+
 // The console's panel stays the picture it always was: no lives, no shield.
 bool showsLivesAndShield() {
     return false;

@@ -175,6 +175,10 @@ void setWindowScale(int scale) {
     SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
 }
 
+int windowScale() {
+    return chosenScale;
+}
+
 // A pad plugged in is what the player holds: on a handheld it is all there is.
 Controls controlsInUse() {
     return hasGamepad() ? Controls::Pad : Controls::Keyboard;

@@ -38,6 +38,10 @@ int largestWindowScale() {
 
 void setWindowScale(int) {}
 
+int windowScale() {
+    return 0;
+}
+
 bool showsLivesAndShield() {
     return true;
 }
