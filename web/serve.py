@@ -16,7 +16,7 @@ TYPES = {
     '.html': 'text/html; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
     '.js': 'text/javascript; charset=utf-8',
-    '.wasm': 'application/wasm',  # browsers compile it while it downloads only with this type
+    '.wasm': 'application/wasm',
     '.data': 'application/octet-stream',
     '.webmanifest': 'application/manifest+json',
     '.png': 'image/png',

@@ -39,6 +39,8 @@ void closeJoystick() {
 } // namespace
 
 bool initScreen() {
+    // Where the game shares its thread with a page, the page gets a turn before the screen opens.
+    platform::loadingStep();
     platform::setUpVideoDefaults();
     // A machine without a sound device still plays, silently: when starting everything at
     // once fails, bring up what the game cannot do without one by one.

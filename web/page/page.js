@@ -80,7 +80,6 @@
     // The page fetched the game's files itself (below): they are next to the page.
     locateFile: (path) => path,
     onRuntimeInitialized: () => {
-      meterFill.style.width = '100%';
       veil.hidden = true;
     },
     onFrameDrawn: (x, y, width, height) => {
@@ -108,54 +107,59 @@
   };
 
   // ---- Loading: the three files, with what failed and a retry ----------------------------
-  // The page fetches the game's code, its pictures and sounds and its start-up script at
-  // once, compiling the code while the rest arrives, and starts the game when all three are
-  // in. A file that does not arrive is named, with a Retry that fetches only what is missing.
+  // The page asks for the game's code, its pictures and sounds and its start-up script at
+  // once, and starts the game when all three are in. The code is compiled as soon as it has
+  // arrived; the browser does that away from the page's own thread, which a phone needs free
+  // to draw the page and answer the player while the rest arrives. A file that does not
+  // arrive is named, with a Retry that asks only for what is missing.
   const downloads = [
-    { file: 'rotorstorm.wasm', what: 'the game\'s code', size: 0 },
-    { file: 'rotorstorm.data', what: 'the game\'s pictures and sounds', size: 0 },
-    { file: 'rotorstorm.js', what: 'the game\'s start-up script', size: 0 },
+    { file: 'rotorstorm.wasm', what: 'the game\'s code', type: 'arraybuffer' },
+    { file: 'rotorstorm.data', what: 'the game\'s pictures and sounds', type: 'arraybuffer' },
+    { file: 'rotorstorm.js', what: 'the game\'s start-up script', type: 'blob' },
   ];
   const [code, data, script] = downloads;
-  // Each file's size as the game unpacks it, for the meter: the build writes them here.
+  // Each file's size as the game unpacks it, the meter's weight for it: the build writes
+  // them here.
   const SIZES = {/*@DOWNLOAD_SIZES@*/};
 
+  // The meter moves at most once a frame, however often the browser reports.
+  let progressShown = false;
   function showProgress() {
-    const total = downloads.reduce((sum, d) => sum + (d.size || 1), 0);
-    const loaded = downloads.reduce((sum, d) => sum + (d.result ? d.size || 1 : Math.min(d.loaded || 0, d.size)), 0);
-    meterFill.style.width = Math.min(100, 100 * loaded / total).toFixed(0) + '%';
-  }
-
-  // The body as it arrives, counted for the meter (the sizes are the server's, compressed).
-  function counted(item, response) {
-    item.size = SIZES[item.file] || Number(response.headers.get('Content-Length')) || 1;
-    item.loaded = 0;
-    if (!response.body || typeof TransformStream !== 'function') return response;
-    const counter = new TransformStream({
-      transform(chunk, controller) {
-        item.loaded += chunk.length;
-        showProgress();
-        controller.enqueue(chunk);
-      },
+    if (progressShown) return;
+    progressShown = true;
+    requestAnimationFrame(() => {
+      progressShown = false;
+      const weight = (item) => SIZES[item.file] || 1;
+      const share = (item) => (item.result ? 1 : Math.min(1, (item.loaded || 0) / (item.size || weight(item))));
+      const total = downloads.reduce((sum, item) => sum + weight(item), 0);
+      const loaded = downloads.reduce((sum, item) => sum + weight(item) * share(item), 0);
+      meterFill.style.transform = 'scaleX(' + (loaded / total).toFixed(2) + ')';
     });
-    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
   }
 
-  function fetchOk(item) {
-    return fetch(item.file).then((response) => {
-      if (!response.ok) throw new Error('the server answered ' + response.status + ' ' + response.statusText);
-      return counted(item, response);
+  // One file, by XMLHttpRequest: the browser itself reports how much has arrived, where a
+  // fetch's body would be counted piece by piece by the page's script.
+  function fetchFile(item) {
+    return new Promise((resolve, reject) => {
+      const request = new XMLHttpRequest();
+      request.open('GET', item.file);
+      request.responseType = item.type;
+      request.onprogress = (event) => {
+        item.loaded = event.loaded;
+        if (event.lengthComputable) item.size = event.total;
+        showProgress();
+      };
+      request.onload = () => (request.status === 200 ? resolve(request.response)
+        : reject(new Error('the server answered ' + request.status + ' ' + request.statusText)));
+      request.onerror = () => reject(new Error('the connection failed'));
+      request.send();
     });
   }
 
   const fetchers = {
-    // Compiled while it downloads where the browser can.
-    [code.file]: (item) => fetchOk(item).then((response) =>
-      WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
-        .catch(() => fetchOk(item).then((again) => again.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
-        : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))),
-    [data.file]: (item) => fetchOk(item).then((response) => response.arrayBuffer()),
-    [script.file]: (item) => fetchOk(item).then((response) => response.blob()),
+    [code.file]: (item) => fetchFile(item).then((bytes) => WebAssembly.compile(bytes)),
+    [data.file]: fetchFile,
+    [script.file]: fetchFile,
   };
 
   function download(item) {
@@ -193,9 +197,11 @@
 
   function startGame() {
     Module.getPreloadedPackage = (name) => (name.endsWith(data.file) ? data.result : null);
+    // The game starts in a task of its own, after the one that ran its start-up script: a
+    // phone counts each long task as time the page did not answer.
     Module.instantiateWasm = (imports, receiveInstance) => {
       WebAssembly.instantiate(code.result, imports)
-        .then((instance) => receiveInstance(instance, code.result),
+        .then((instance) => setTimeout(() => receiveInstance(instance, code.result)),
               (error) => showVeil('Sorry, the game could not start.', String(error), playAgain));
       return {};
     };
@@ -445,10 +451,12 @@
       const volume = Module._Mix_Volume(-1, -1);
       label = 'Sound: ' + Math.floor(100 * volume / 128) + ' %'; // as the options show it
     }
+    // Only what changed: the button is looked at five times a second.
     if (soundButton.textContent !== label) soundButton.textContent = label;
-    soundButton.setAttribute('aria-pressed', String(muted));
-    soundButton.disabled = !!reason;
-    soundHint.hidden = soundState !== 'blocked' || !!reason;
+    if (soundButton.getAttribute('aria-pressed') !== String(muted)) soundButton.setAttribute('aria-pressed', String(muted));
+    if (soundButton.disabled !== !!reason) soundButton.disabled = !!reason;
+    const hintHidden = soundState !== 'blocked' || !!reason;
+    if (soundHint.hidden !== hintHidden) soundHint.hidden = hintHidden;
   }
   showSound();
   setInterval(() => showSound(), 200);

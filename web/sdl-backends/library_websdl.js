@@ -241,11 +241,14 @@ var LibraryWebSDL = {
     refreshTime: 0,
     lastTime: 0,
     stillDisplayMs: 1000,
+    // Nothing new to show (a still title, the pause's menu): the game is woken by a timer and
+    // keeps the time now, and the browser is spared drawing the page again on every refresh.
+    idle: false,
 
     now: function () {
       var self = WebSDLRefresh;
       var wall = performance.now();
-      var time = wall - self.refreshTime < self.stillDisplayMs ? self.refreshTime : wall;
+      var time = !self.idle && wall - self.refreshTime < self.stillDisplayMs ? self.refreshTime : wall;
       if (time > self.lastTime) self.lastTime = time;
       return self.lastTime;
     },
@@ -284,6 +287,7 @@ var LibraryWebSDL = {
       self.lastRefresh = time;
       // A hidden page shows nothing, and the game stands still until it is back.
       self.refreshTime = time;
+      self.idle = false;
       if (self.sleeper && !document.hidden && self.sleeper.due - self.now() < self.interval * self.early)
         self.wake();
       WebSDL.present();
@@ -300,16 +304,23 @@ var LibraryWebSDL = {
         wakeUp();
         return;
       }
+      // With a frame waiting to be shown, or a refresh already asked for, the refresh wakes
+      // the game; with nothing new, a timer does.
+      if (!WebSDL.dirty && !self.requested) self.idle = true;
       var sleeper = { due: self.now() + ms, wakeUp: wakeUp };
       self.sleeper = sleeper;
       {{{ runtimeKeepalivePush() }}}
-      self.request();
-      var fallback = function () {
+      var wakeWhenShown = function () {
         if (self.sleeper !== sleeper) return;
-        if (document.hidden) setTimeout(fallback, self.fallbackMs);
+        if (document.hidden) setTimeout(wakeWhenShown, self.fallbackMs);
         else self.wake();
       };
-      setTimeout(fallback, ms + self.fallbackMs);
+      if (self.idle) {
+        setTimeout(wakeWhenShown, Math.max(0, sleeper.due - performance.now()));
+        return;
+      }
+      self.request();
+      setTimeout(wakeWhenShown, ms + self.fallbackMs);
     }
   },
 

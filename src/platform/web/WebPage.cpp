@@ -21,7 +21,7 @@ bool taken(bool& asked) {
 // The longest the start-up keeps the page in one go. Browsers count a task of more than
 // 50 ms as one that kept the page from answering, and a phone runs the game several times
 // slower than a desktop does.
-constexpr double kLoadingTurnMs = 8;
+constexpr double kLoadingTurnMs = 5;
 double loadingTurnStarted = 0;
 
 // The page's turn: a task of its own, for the browser to draw, take the player's input and

@@ -84,11 +84,30 @@ static Uint32 WEB_RGBAOf(SDL_PixelFormat *format, Uint32 pixel)
 	return (Uint32)r | (Uint32)g << 8 | (Uint32)b << 16 | 0xff000000u;
 }
 
+/* Every 16-bit pixel's RGBA. A channel's value depends on its own bits alone, so one
+ * SDL_GetRGB per value of each channel makes the whole table: quick enough for the start-up,
+ * which a phone's browser counts. */
+static void WEB_FillLookup(Uint32 *lookup, SDL_PixelFormat *format)
+{
+	Uint32 red[256], green[256], blue[256];
+	Uint32 value, pixel;
+
+	for (value = 0; value <= format->Rmask >> format->Rshift; ++value)
+		red[value] = WEB_RGBAOf(format, value << format->Rshift) & 0x000000ffu;
+	for (value = 0; value <= format->Gmask >> format->Gshift; ++value)
+		green[value] = WEB_RGBAOf(format, value << format->Gshift) & 0x0000ff00u;
+	for (value = 0; value <= format->Bmask >> format->Bshift; ++value)
+		blue[value] = WEB_RGBAOf(format, value << format->Bshift) & 0x00ff0000u;
+	for (pixel = 0; pixel < 65536; ++pixel)
+		lookup[pixel] = red[(pixel & format->Rmask) >> format->Rshift] |
+		                green[(pixel & format->Gmask) >> format->Gshift] |
+		                blue[(pixel & format->Bmask) >> format->Bshift] | 0xff000000u;
+}
+
 static SDL_Surface *WEB_SetVideoMode(_THIS, SDL_Surface *current, int width, int height,
                                      int bpp, Uint32 flags)
 {
 	struct SDL_PrivateVideoData *data = _this->hidden;
-	Uint32 pixel;
 
 	/* 16 and 32 bits are drawn directly; SDL converts any other depth through a shadow. */
 	if (bpp != 32)
@@ -112,8 +131,7 @@ static SDL_Surface *WEB_SetVideoMode(_THIS, SDL_Surface *current, int width, int
 			SDL_OutOfMemory();
 			return NULL;
 		}
-		for (pixel = 0; pixel < 65536; ++pixel)
-			data->lookup[pixel] = WEB_RGBAOf(current->format, pixel);
+		WEB_FillLookup(data->lookup, current->format);
 	}
 	if (!websdl_canvas_open(width, height)) {
 		WEB_FreeBuffers(_this);
