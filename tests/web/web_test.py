@@ -398,9 +398,10 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     limit = 3 * MAX_FIRST_FRAME_MS if engine_name == 'Chromium' else 30000
     check('the page loads and draws its first frame within %d ms' % limit,
           first is not None and first <= limit, '%.0f ms' % (first or -1))
-    sent = browser.run(
-        'return performance.getEntriesByType("resource").filter(e => /rotorstorm\\.(wasm|data|js)$/.test(e.name))'
-        '.map(e => [e.name.split("/").pop(), e.encodedBodySize, e.decodedBodySize]);')
+    # The page's worker fetched them: the page records what the browser measured, which some
+    # browsers note a moment after the file itself.
+    sent = (wait_for(browser, 'return rotorstorm.sent.length >= 3 && rotorstorm.sent', 5)
+            or browser.run('return rotorstorm.sent'))
     compressed = [s for s in sent if 0 < s[1] < s[2]]
     check('the game\'s files come compressed', len(sent) == 3 and len(compressed) == 3,
           ', '.join('%s %d of %d bytes' % tuple(s) for s in sent))

@@ -34,10 +34,11 @@
   // frames the game has drawn (each frame redraws the whole height of the playfield), how
   // many it had when the page was last hidden and shown again, the game's scale in screen
   // pixels, whether the page is kept for offline play, the display's last refreshes, the
-  // scene the game is in, and what was last announced.
+  // scene the game is in, what was last announced, and each of the game's files as it came
+  // (its name, its size as sent and unpacked).
   const stats = (window.rotorstorm = {
     firstFrameMs: null, frames: 0, framesWhenHidden: null, framesWhenShown: null, scale: null,
-    offline: false, shown: [], scene: null, announced: [],
+    offline: false, shown: [], scene: null, announced: [], sent: [],
   });
   let framesShown = 0;
   document.addEventListener('visibilitychange', () => {
@@ -108,58 +109,125 @@
 
   // ---- Loading: the three files, with what failed and a retry ----------------------------
   // The page asks for the game's code, its pictures and sounds and its start-up script at
-  // once, and starts the game when all three are in. The code is compiled as soon as it has
-  // arrived; the browser does that away from the page's own thread, which a phone needs free
-  // to draw the page and answer the player while the rest arrives. A file that does not
-  // arrive is named, with a Retry that asks only for what is missing.
+  // once, and starts the game when all three are in. A worker of the page's own fetches
+  // them, so that taking each one in (and a browser's developer tools keeping a copy of it)
+  // happens away from the thread that the page and the game share, which a phone needs free
+  // to draw the page and answer the player; each file is handed over whole, without a copy.
+  // The code is then compiled, which browsers also do away from that thread. A file that does
+  // not arrive is named, with a Retry that asks only for what is missing.
   const downloads = [
-    { file: 'rotorstorm.wasm', what: 'the game\'s code', type: 'arraybuffer' },
-    { file: 'rotorstorm.data', what: 'the game\'s pictures and sounds', type: 'arraybuffer' },
-    { file: 'rotorstorm.js', what: 'the game\'s start-up script', type: 'blob' },
+    { file: 'rotorstorm.wasm', what: 'the game\'s code' },
+    { file: 'rotorstorm.data', what: 'the game\'s pictures and sounds' },
+    { file: 'rotorstorm.js', what: 'the game\'s start-up script' },
   ];
   const [code, data, script] = downloads;
-  // Each file's size as the game unpacks it, the meter's weight for it: the build writes
-  // them here.
+  // Each file's size as the game unpacks it, for the meter: the build writes them here.
   const SIZES = {/*@DOWNLOAD_SIZES@*/};
 
-  // The meter moves at most once a frame, however often the browser reports.
+  // The meter moves at most once a frame, however often the worker reports.
   let progressShown = false;
   function showProgress() {
     if (progressShown) return;
     progressShown = true;
     requestAnimationFrame(() => {
       progressShown = false;
-      const weight = (item) => SIZES[item.file] || 1;
-      const share = (item) => (item.result ? 1 : Math.min(1, (item.loaded || 0) / (item.size || weight(item))));
-      const total = downloads.reduce((sum, item) => sum + weight(item), 0);
-      const loaded = downloads.reduce((sum, item) => sum + weight(item) * share(item), 0);
+      const size = (item) => SIZES[item.file] || 1;
+      const arrived = (item) => (item.result ? size(item) : Math.min(size(item), item.loaded || 0));
+      const total = downloads.reduce((sum, item) => sum + size(item), 0);
+      const loaded = downloads.reduce((sum, item) => sum + arrived(item), 0);
       meterFill.style.transform = 'scaleX(' + (loaded / total).toFixed(2) + ')';
     });
   }
 
-  // One file, by XMLHttpRequest: the browser itself reports how much has arrived, where a
-  // fetch's body would be counted piece by piece by the page's script.
+  // One file's bytes, with reports as it arrives: { file, loaded } now and then, then
+  // { file, bytes } or { file, error }. It runs in the worker, or here where there is none.
+  function fetchWhole(url, file, report) {
+    fetch(url).then((response) => {
+      if (!response.ok) throw new Error('the server answered ' + response.status + ' ' + response.statusText);
+      const reader = response.body.getReader();
+      const pieces = [];
+      let loaded = 0;
+      let reportedAt = 0;
+      const readOn = () => reader.read().then(({ done, value }) => {
+        if (done) return;
+        pieces.push(value);
+        loaded += value.length;
+        if (Date.now() - reportedAt > 50) {
+          reportedAt = Date.now();
+          report({ file, loaded });
+        }
+        return readOn();
+      });
+      return readOn().then(() => {
+        const bytes = new Uint8Array(loaded);
+        pieces.reduce((at, piece) => (bytes.set(piece, at), at + piece.length), 0);
+        return bytes.buffer;
+      });
+    }).then((bytes) => {
+      report({ file, bytes }, [bytes]);
+      // Then what the server sent, as the browser measured it (its size on the wire, and
+      // unpacked), once the browser has the figures: some note them a moment later.
+      const tell = (timing) => report({ file, sent: [timing.encodedBodySize, timing.decodedBodySize] });
+      const timing = performance.getEntriesByName(url).pop();
+      if (timing) return tell(timing);
+      new PerformanceObserver((list, observer) => {
+        const later = list.getEntriesByName(url).pop();
+        if (!later) return;
+        observer.disconnect();
+        tell(later);
+      }).observe({ type: 'resource' });
+    }, (error) => report({ file, error: error.message || String(error) }));
+  }
+
+  function received(report) {
+    const item = downloads.find((each) => each.file === report.file);
+    if (report.sent) {
+      stats.sent.push([item.file].concat(report.sent));
+    } else if (report.loaded !== undefined) {
+      item.loaded = report.loaded;
+      showProgress();
+    } else if (report.error) {
+      item.waiting.reject(new Error(report.error));
+    } else {
+      item.waiting.resolve(report.bytes);
+    }
+  }
+
+  const urlOf = (item) => new URL(item.file, location.href).href;
+  const fetchHere = (item) => fetchWhole(urlOf(item), item.file, received);
+
+  // The worker, started when the first file is asked for and let go a while after all have
+  // come (it may still have figures to give); null where the browser cannot run one.
+  let fetcher;
+  function startFetcher() {
+    try {
+      const source = 'onmessage = ({ data }) => (' + fetchWhole + ')(data.url, data.file, postMessage);';
+      fetcher = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+      fetcher.onmessage = (event) => received(event.data);
+      // A worker that cannot run: what it was asked for is fetched here instead.
+      fetcher.onerror = () => {
+        fetcher = null;
+        downloads.filter((item) => item.waiting).forEach(fetchHere);
+      };
+    } catch (error) {
+      fetcher = null;
+    }
+  }
+
   function fetchFile(item) {
     return new Promise((resolve, reject) => {
-      const request = new XMLHttpRequest();
-      request.open('GET', item.file);
-      request.responseType = item.type;
-      request.onprogress = (event) => {
-        item.loaded = event.loaded;
-        if (event.lengthComputable) item.size = event.total;
-        showProgress();
-      };
-      request.onload = () => (request.status === 200 ? resolve(request.response)
-        : reject(new Error('the server answered ' + request.status + ' ' + request.statusText)));
-      request.onerror = () => reject(new Error('the connection failed'));
-      request.send();
-    });
+      item.waiting = { resolve, reject };
+      item.loaded = 0;
+      if (fetcher === undefined) startFetcher();
+      if (fetcher) fetcher.postMessage({ url: urlOf(item), file: item.file });
+      else fetchHere(item);
+    }).finally(() => { item.waiting = null; });
   }
 
   const fetchers = {
     [code.file]: (item) => fetchFile(item).then((bytes) => WebAssembly.compile(bytes)),
     [data.file]: fetchFile,
-    [script.file]: fetchFile,
+    [script.file]: (item) => fetchFile(item).then((bytes) => new Blob([bytes], { type: 'text/javascript' })),
   };
 
   function download(item) {
@@ -196,6 +264,9 @@
   }
 
   function startGame() {
+    const worker = fetcher;
+    if (worker) setTimeout(() => worker.terminate(), 5000);
+    fetcher = undefined;
     Module.getPreloadedPackage = (name) => (name.endsWith(data.file) ? data.result : null);
     // The game starts in a task of its own, after the one that ran its start-up script: a
     // phone counts each long task as time the page did not answer.
