@@ -398,6 +398,24 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     limit = 3 * MAX_FIRST_FRAME_MS if engine_name == 'Chromium' else 30000
     check('the page loads and draws its first frame within %d ms' % limit,
           first is not None and first <= limit, '%.0f ms' % (first or -1))
+    if engine_name == 'Chromium':
+        # Only Chromium reports layout shifts: the page's own layout must not move under the
+        # player while it loads.
+        browser.run('window.shifted = 0; new PerformanceObserver((list) => {'
+                    ' for (const e of list.getEntries()) if (!e.hadRecentInput) window.shifted += e.value;'
+                    '}).observe({type: "layout-shift", buffered: true}); return null;')
+        time.sleep(0.5)
+        shifted = browser.run('return window.shifted')
+        check('nothing on the page moves while it loads (no layout shift)', shifted == 0,
+              'layout shift %.3f' % shifted)
+    # A still title gives the browser nothing to draw: the game is woken by a timer instead
+    # of on every refresh of the display (and still answers at once: Enter leaves it, below).
+    refreshes = browser.run('return Module.websdlRefresh.refreshes')
+    time.sleep(1)
+    idle = browser.run('return [rotorstorm.scene, Module.websdlRefresh.refreshes]')
+    check('a still title asks for no refresh of the display',
+          idle[0] == 'title' and idle[1] - refreshes <= 2,
+          '%d refreshes in 1 s on the %s' % (idle[1] - refreshes, idle[0]))
     # The page's worker fetched them: the page records what the browser measured, which some
     # browsers note a moment after the file itself.
     sent = (wait_for(browser, 'return rotorstorm.sent.length >= 3 && rotorstorm.sent', 5)

@@ -160,7 +160,11 @@
       });
       return readOn().then(() => {
         const bytes = new Uint8Array(loaded);
-        pieces.reduce((at, piece) => (bytes.set(piece, at), at + piece.length), 0);
+        let at = 0;
+        for (const piece of pieces) {
+          bytes.set(piece, at);
+          at += piece.length;
+        }
         return bytes.buffer;
       });
     }).then((bytes) => {
