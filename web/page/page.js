@@ -26,6 +26,18 @@
   const announcer = byId('announcer');
   // Decided by the first lines of the page's body, before anything was drawn.
   const touchScreen = document.body.classList.contains('touch');
+  // The note under the game in each scene, in the words for this device's controls.
+  const NOTES = touchScreen ? {
+    title: 'Tap the game or Start to take off.',
+    play: 'Hold the pad to fly and Fire to shoot. Pause or Options: the menu.',
+    paused: 'Paused: the pad and Fire choose in the menu; Pause plays on.',
+    gameover: 'Game over. Tap the game to play again.',
+  } : {
+    title: 'Click the game or press Enter to take off; O opens the options.',
+    play: 'Arrows fly, Space fires. P or Options pauses: the menu has the options.',
+    paused: 'Paused: P or Esc plays on; the arrows and Enter choose in the menu.',
+    gameover: 'Game over. Press Enter or Space to play again.',
+  };
 
   let soundState = 'off';
   let muted = false;
@@ -80,12 +92,11 @@
     printErr: (line) => console.warn(line),
     // The page fetched the game's files itself (below): they are next to the page.
     locateFile: (path) => path,
-    onRuntimeInitialized: () => {
-      veil.hidden = true;
-    },
     onFrameDrawn: (x, y, width, height) => {
+      // The veil says "Loading…" until the game has loaded its pictures and drawn the title.
       if (stats.firstFrameMs === null) {
         stats.firstFrameMs = performance.now();
+        veil.hidden = true;
         keepForOffline();
       }
       if (height === GAME_HEIGHT) stats.frames++;
@@ -433,7 +444,9 @@
   document.addEventListener('fullscreenchange', fitLayout);
   matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
     .addEventListener('change', fitLayout);
-  // Before the first paint: the page is drawn once, at its size.
+  // Before the first paint: the page is drawn once, at its size, with the title's note in
+  // this device's words until the game says which scene it is in.
+  barNote.textContent = NOTES.title;
   fitLayout();
   document.body.classList.remove('laying-out');
 
@@ -561,17 +574,6 @@
   }
 
   // ---- The scene: the note under the game, and a screen reader's words --------------------
-  const NOTES = touchScreen ? {
-    title: 'Tap the game or Start to take off.',
-    play: 'Hold the pad to fly and Fire to shoot. Pause or Options: the menu.',
-    paused: 'Paused: the pad and Fire choose in the menu; Pause plays on.',
-    gameover: 'Game over. Tap the game to play again.',
-  } : {
-    title: 'Click the game or press Enter to take off; O opens the options.',
-    play: 'Arrows fly, Space fires. P or Options pauses: the menu has the options.',
-    paused: 'Paused: P or Esc plays on; the arrows and Enter choose in the menu.',
-    gameover: 'Game over. Press Enter or Space to play again.',
-  };
   const SAID = { paused: 'Paused.', gameover: 'Game over.' };
 
   function showScene(scene) {
