@@ -416,10 +416,8 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     check('a still title asks for no refresh of the display',
           idle[0] == 'title' and idle[1] - refreshes <= 2,
           '%d refreshes in 1 s on the %s' % (idle[1] - refreshes, idle[0]))
-    # The page's worker fetched them: the page records what the browser measured, which some
-    # browsers note a moment after the file itself.
-    sent = (wait_for(browser, 'return rotorstorm.sent.length >= 3 && rotorstorm.sent', 5)
-            or browser.run('return rotorstorm.sent'))
+    # The page's worker fetched them: the page records each one's size as sent and unpacked.
+    sent = browser.run('return rotorstorm.sent')
     compressed = [s for s in sent if 0 < s[1] < s[2]]
     check('the game\'s files come compressed', len(sent) == 3 and len(compressed) == 3,
           ', '.join('%s %d of %d bytes' % tuple(s) for s in sent))

@@ -151,7 +151,8 @@
   }
 
   // One file's bytes, with reports as it arrives: { file, loaded } now and then, then
-  // { file, bytes } or { file, error }. It runs in the worker, or here where there is none.
+  // { file, bytes, sent } or { file, error }, where sent is the file's size as the server
+  // sent it and unpacked. It runs in the worker, or here where there is none.
   function fetchWhole(url, file, report) {
     fetch(url).then((response) => {
       if (!response.ok) throw new Error('the server answered ' + response.status + ' ' + response.statusText);
@@ -176,34 +177,21 @@
           bytes.set(piece, at);
           at += piece.length;
         }
-        return bytes.buffer;
+        const sent = [Number(response.headers.get('Content-Length')) || 0, loaded];
+        report({ file, bytes: bytes.buffer, sent }, [bytes.buffer]);
       });
-    }).then((bytes) => {
-      report({ file, bytes }, [bytes]);
-      // Then what the server sent, as the browser measured it (its size on the wire, and
-      // unpacked), once the browser has the figures: some note them a moment later.
-      const tell = (timing) => report({ file, sent: [timing.encodedBodySize, timing.decodedBodySize] });
-      const timing = performance.getEntriesByName(url).pop();
-      if (timing) return tell(timing);
-      new PerformanceObserver((list, observer) => {
-        const later = list.getEntriesByName(url).pop();
-        if (!later) return;
-        observer.disconnect();
-        tell(later);
-      }).observe({ type: 'resource' });
-    }, (error) => report({ file, error: error.message || String(error) }));
+    }).catch((error) => report({ file, error: error.message || String(error) }));
   }
 
   function received(report) {
     const item = downloads.find((each) => each.file === report.file);
-    if (report.sent) {
-      stats.sent.push([item.file].concat(report.sent));
-    } else if (report.loaded !== undefined) {
+    if (report.loaded !== undefined) {
       item.loaded = report.loaded;
       showProgress();
     } else if (report.error) {
       item.waiting.reject(new Error(report.error));
     } else {
+      stats.sent.push([item.file].concat(report.sent));
       item.waiting.resolve(report.bytes);
     }
   }
@@ -211,8 +199,8 @@
   const urlOf = (item) => new URL(item.file, location.href).href;
   const fetchHere = (item) => fetchWhole(urlOf(item), item.file, received);
 
-  // The worker, started when the first file is asked for and let go a while after all have
-  // come (it may still have figures to give); null where the browser cannot run one.
+  // The worker, started when the first file is asked for and let go once all have come;
+  // null where the browser cannot run one.
   let fetcher;
   function startFetcher() {
     try {
@@ -279,8 +267,7 @@
   }
 
   function startGame() {
-    const worker = fetcher;
-    if (worker) setTimeout(() => worker.terminate(), 5000);
+    if (fetcher) fetcher.terminate();
     fetcher = undefined;
     Module.getPreloadedPackage = (name) => (name.endsWith(data.file) ? data.result : null);
     // The game starts in a task of its own, after the one that ran its start-up script: a

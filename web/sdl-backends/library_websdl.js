@@ -287,13 +287,13 @@ var LibraryWebSDL = {
       self.lastRefresh = time;
       // A hidden page shows nothing, and the game stands still until it is back.
       self.refreshTime = time;
-      self.idle = false;
       if (self.sleeper && !document.hidden && self.sleeper.due - self.now() < self.interval * self.early)
         self.wake();
       WebSDL.present();
       if (Module['onRefresh']) Module['onRefresh'](time);
       WebSDLSound.topUp(); // one more chance to mix, should a message from the worklet wait
-      if ((self.sleeper || WebSDL.dirty) && !document.hidden) self.request();
+      // Another refresh while a frame waits to be shown, or the game waits to be woken on one.
+      if ((WebSDL.dirty || (self.sleeper && !self.idle)) && !document.hidden) self.request();
     },
 
     // Sleeping the game for `ms`: SDL_Delay. A zero rest returns at once, unless the game
@@ -306,7 +306,7 @@ var LibraryWebSDL = {
       }
       // With a frame waiting to be shown, or a refresh already asked for, the refresh wakes
       // the game; with nothing new, a timer does.
-      if (!WebSDL.dirty && !self.requested) self.idle = true;
+      self.idle = !WebSDL.dirty && !self.requested;
       var sleeper = { due: self.now() + ms, wakeUp: wakeUp };
       self.sleeper = sleeper;
       {{{ runtimeKeepalivePush() }}}
