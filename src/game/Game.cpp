@@ -82,7 +82,7 @@ bool startAnotherGame() {
     return true;
 }
 
-void startGame() {
+void startGame(int firstMission) {
     // Creation order matters: the clouds draw random numbers as they are made.
     buildIfMissing(worldParticles);
     buildIfMissing(worldPlayer);
@@ -92,6 +92,7 @@ void startGame() {
     buildIfMissing(worldEffects);
     buildIfMissing(worldClouds);
     buildIfMissing(worldLevel);
+    worldLevel->setMission(firstMission); // its start comes with the script's first frame
 
     if (!background) {
         background = new GameSprite();

@@ -39,7 +39,10 @@ class ScreensAroundPlay {
 // asks for one. False when the next game could not be set up (a picture went missing
 // meanwhile; the line on stderr says which).
 bool runGame(ScreensAroundPlay& around);
-void startGame();
+// A new world; a practice game starts at a later mission, with that mission's banner and
+// colours.
+constexpr int kFirstMission = 1;
+void startGame(int firstMission = kFirstMission);
 GameEnd runFrames(ScreensAroundPlay& around);
 void endGame();
 // Another game in the same run: a fresh world, the pictures as they were loaded, a score of 0
