@@ -9,7 +9,6 @@
 #include "game/LivesAndShieldPanel.h"
 #include "game/ParticleList.h"
 #include "game/Score.h"
-#include "platform/Platform.h"
 #include "shell/BitmapBank.h"
 #include "shell/Pictures.h"
 #include "shell/Screen.h"
@@ -32,8 +31,9 @@ CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
 bool gameIsOver = false; // set for good when the last life is lost: the fighting stands still
-// Over the left-hand panel's vents, where the platform shows it; the background wipes it.
+// Over the left-hand panel's vents, where the run shows it; the background wipes it.
 LivesAndShieldPanel livesAndShield;
+bool livesPlateShown = false;
 
 template <typename T> void buildIfMissing(T*& member) {
     if (!member)
@@ -45,40 +45,26 @@ template <typename T> void deleteMember(T*& member) {
     member = nullptr;
 }
 
-// Drops every pending event; only the quit request means anything to the game, which
-// reads its buttons by polling. The platform takes its own first (pause, full screen), and
-// START with SELECT held asks to quit too. Returns false when a quit was asked for.
-bool drainEvents(ScreensAroundPlay* around) {
+// Drops every pending event; only the quit request means anything to the game, which reads
+// its buttons by polling. Returns false when a quit was asked for.
+bool drainEvents() {
     bool keepRunning = true;
     SDL_Event event;
-    while (platform::nextEvent(event, platform::Phase::Play)) {
+    while (SDL_PollEvent(&event))
         if (event.type == SDL_QUIT)
             keepRunning = false;
-        else if (around)
-            around->notice(event);
-    }
-    return keepRunning && !platform::quitCombinationHeld();
+    return keepRunning;
 }
 } // namespace
 
-bool runGame(ScreensAroundPlay& around) {
-    startGame();
-    bool ready = true;
-    while (runFrames(around) == GameEnd::AnotherGame && (ready = startAnotherGame())) {
-    }
-    endGame();
-    return ready;
-}
-
 // Every game starts as the first one did: the mission colours of the last game are gone with
 // the pictures they were painted on. The random sequence goes on, so no two games are alike.
-bool startAnotherGame() {
+bool startAnotherGame(int firstMission) {
     endGame();
-    freeBitmaps();
-    if (!loadBitmaps())
+    if (!reloadPictures())
         return false;
     startScoreAgain();
-    startGame();
+    startGame(firstMission);
     return true;
 }
 
@@ -106,47 +92,9 @@ void startGame(int firstMission) {
     gameIsOver = false;
 }
 
-namespace {
-GameEnd playFrames(ScreensAroundPlay& around) {
-    bool overTold = false;
-    for (;;) {
-        if (!runFrame(&around, Pacing::SixtyASecond))
-            return GameEnd::Quit;
-        if (gameIsOver && !overTold) {
-            overTold = true;
-            platform::sceneChanged(platform::Scene::GameOver);
-        }
-        switch (platform::betweenFrames()) {
-        case platform::NextStep::NextFrame:
-            break;
-        case platform::NextStep::Paused:
-            if (!around.playOnAfterPause())
-                return GameEnd::Quit;
-            break;
-        case platform::NextStep::AnotherGame:
-            return GameEnd::AnotherGame;
-        case platform::NextStep::Quit:
-            return GameEnd::Quit;
-        }
-        if (around.anotherGameAsked(isGameOverBannerGone()))
-            return GameEnd::AnotherGame;
-    }
-}
-} // namespace
-
-// A fixed step: every speed, timer and timeline counts frames, so the same buttons always
-// give the same game; the platform paces the frames at 60 a second and holds them while the
-// game is paused, and after game over the screens around the game may start another.
-GameEnd runFrames(ScreensAroundPlay& around) {
-    platform::sceneChanged(platform::Scene::Play);
-    around.gameStarts();
-    const GameEnd end = playFrames(around);
-    around.gameEnds();
-    return end;
-}
-
-// Update order is drawing order: clouds under everything, the player on top.
-bool runFrame(ScreensAroundPlay* around, Pacing pacing) {
+// Update order is drawing order: clouds under everything, the player on top. Every speed,
+// timer and timeline counts frames, so the same buttons always give the same game.
+void advanceWorld() {
     fillPlayfield();
     worldClouds->updateAll();
     worldParticles->updateAll();
@@ -159,19 +107,31 @@ bool runFrame(ScreensAroundPlay* around, Pacing pacing) {
         worldLevel->update();
     }
     // After everything that changes the lives or the shield, or repaints the panels.
-    if (platform::showsLivesAndShield())
+    if (livesPlateShown)
         livesAndShield.show(*worldPlayer);
+}
 
-    bool keepRunning = drainEvents(around);
-    checkVolumeButtons();
-    if (around)
-        around->drawOverPlayfield(getDisplay());
+void showPlayfield() {
     SDL_UpdateRect(getDisplay(), kPlayfieldLeft, 0, kPlayfieldWidth, kPlayfieldHeight);
-    if (pacing == Pacing::SixtyASecond)
-        platform::restUntilNextFrame();
-    if (!drainEvents(around))
+}
+
+bool runFrame() {
+    advanceWorld();
+    bool keepRunning = drainEvents();
+    checkVolumeButtons();
+    showPlayfield();
+    if (!drainEvents())
         keepRunning = false;
     return keepRunning;
+}
+
+void setLivesPlateShown(bool shown) {
+    livesPlateShown = shown;
+}
+
+void showLivesSteadily() {
+    if (livesPlateShown && worldPlayer)
+        livesAndShield.show(*worldPlayer, LivesAndShieldPanel::Blink::Steady);
 }
 
 // Each list takes whatever it still holds with it; the pointers go back to null so that a

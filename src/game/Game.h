@@ -10,55 +10,33 @@ class SpriteList;
 class CloudList;
 class Level;
 
-#include <SDL.h>
-
-// What ended a game's frames: a quit request, or the player asking for another game.
-enum class GameEnd { Quit, AnotherGame };
-
-// The screens around the game that share its frames once it is over - the initials, the
-// score table, the offer of another game (src/frontend). They see every event the game itself
-// ignores, draw over the playfield just before each frame is shown, and after each frame say
-// whether the player asked for another game. A frame of play never depends on them.
-class ScreensAroundPlay {
-  public:
-    virtual ~ScreensAroundPlay() = default;
-    // A new game begins.
-    virtual void gameStarts() = 0;
-    virtual void notice(const SDL_Event& event) = 0;
-    virtual void drawOverPlayfield(SDL_Surface* screen) = 0;
-    // Once after every frame, with whether the game-over screen has settled (its banner gone).
-    virtual bool anotherGameAsked(bool gameOverSettled) = 0;
-    // The game's frames end (a quit, or another game begins).
-    virtual void gameEnds() = 0;
-    // The game stands still (the pause key, or its window out of sight): shows the pause until
-    // the game goes on (true) or the player quits (false).
-    virtual bool playOnAfterPause() = 0;
-};
-
-// Plays from the first game until the player quits, with another game each time the player
-// asks for one. False when the next game could not be set up (a picture went missing
-// meanwhile; the line on stderr says which).
-bool runGame(ScreensAroundPlay& around);
 // A new world; a practice game starts at a later mission, with that mission's banner and
 // colours.
 constexpr int kFirstMission = 1;
 void startGame(int firstMission = kFirstMission);
-GameEnd runFrames(ScreensAroundPlay& around);
-void endGame();
 // Another game in the same run: a fresh world, the pictures as they were loaded, a score of 0
-// under the run's high score. False when the pictures cannot be loaded again.
-bool startAnotherGame();
+// under the run's high score. False when the pictures cannot be loaded again (the line on stderr
+// says which).
+bool startAnotherGame(int firstMission = kFirstMission);
+// One frame of the world: the playfield filled, then everything moves and draws itself in
+// update order, and the lives and shield's plate is brought up to date where it is shown. The
+// events, the volume, what is drawn over the playfield and showing it are the caller's.
+void advanceWorld();
+// The playfield, drawn, onto the screen.
+void showPlayfield();
+// One whole frame as the headless tools and the tests play it, as fast as the machine goes:
+// the world's frame, the events (false once a quit request was read), the volume buttons, and
+// the playfield shown.
+bool runFrame();
+void endGame();
 void gameOver();
 void redrawBackground();
 void fillPlayfield();
-
-// One frame of the loop. runFrames() runs runFrame(&around, Pacing::SixtyASecond) until it
-// returns false, with the platform between frames (pause, the page's new game); the headless
-// driver and the tests call runFrame(nullptr), which skips what is added around a frame - the
-// screens over the playfield, the rest that paces it - and nothing else. Returns false once a
-// quit request was read.
-enum class Pacing { AsFastAsItGoes, SixtyASecond };
-bool runFrame(ScreensAroundPlay* around, Pacing pacing = Pacing::AsFastAsItGoes);
+// Whether the left-hand panel shows the lives left and the shield's time during play (the
+// game as it was made shows only its picture there), and the plate drawn with the life on its
+// way back lit, for a game that stands still.
+void setLivesPlateShown(bool shown);
+void showLivesSteadily();
 
 // The world's members, null outside startGame()..endGame().
 ParticleList* particles();

@@ -55,13 +55,13 @@ SDL_Rect LivesAndShieldPanel::gauge() {
 // comes back with blinks; once the last one is lost every helicopter is dark and the gauge
 // empty. Any time left on the shield lights at least one column, so the gauge is empty only
 // when the shield is.
-LivesAndShieldPanel::Reading LivesAndShieldPanel::read(const Chopper& player) {
+LivesAndShieldPanel::Reading LivesAndShieldPanel::read(const Chopper& player, Blink blink) {
     Reading reading;
     const int lives = std::clamp<int>(player.getLives(), 0, kLifeSlots);
     if (lives == 0)
         return reading;
     const int away = player.getRespawnCountdown();
-    const bool blinkedOut = away > 0 && (away / kBlinkFrames) % 2 == 1;
+    const bool blinkedOut = blink == Blink::AsItGoes && away > 0 && (away / kBlinkFrames) % 2 == 1;
     reading.livesLit = blinkedOut ? lives - 1 : lives;
 
     const int duration = player.getShieldDuration();
@@ -87,8 +87,8 @@ void LivesAndShieldPanel::drawGauge() const {
                  empty.x, empty.y);
 }
 
-void LivesAndShieldPanel::show(const Chopper& player) {
-    const Reading now = read(player);
+void LivesAndShieldPanel::show(const Chopper& player, Blink blink) {
+    const Reading now = read(player, blink);
     if (!drawn) {
         shown = now;
         blitWhole(picture::kLivesAndShieldPlate, kLeft, kTop);

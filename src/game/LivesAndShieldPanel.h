@@ -27,8 +27,10 @@ class LivesAndShieldPanel {
     static SDL_Rect area(); // the plate's rectangle on the screen
 
     // Brings the panel up to date with the player's helicopter, drawing and copying to the
-    // screen only what changed since the last call.
-    void show(const Chopper& player);
+    // screen only what changed since the last call. Steady: the life on its way back is lit, not
+    // blinking, so a game that stands still shows the lives it has.
+    enum class Blink { AsItGoes, Steady };
+    void show(const Chopper& player, Blink blink = Blink::AsItGoes);
     // The background has just been painted over the plate: the next show draws all of it.
     void forget() { drawn = false; }
 
@@ -38,7 +40,7 @@ class LivesAndShieldPanel {
         int livesLit = 0;   // helicopters lit, from the left; the rest are dark
         int gaugeWidth = 0; // lit columns of the shield gauge, from the left
     };
-    static Reading read(const Chopper& player);
+    static Reading read(const Chopper& player, Blink blink);
     static SDL_Rect livesRow();
     static SDL_Rect gauge();
     void drawLives() const;

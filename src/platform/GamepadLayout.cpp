@@ -79,9 +79,8 @@ Directions hatDirections(SDL_Joystick* pad) {
 
 // The pad's own buttons that count for the console button, by the player's bindings.
 bool isPadButtonDown(SDL_Joystick* pad, const PadBindings& bindings, int consoleButton) {
-    for (int action = 0; action < kPadActions; ++action) {
-        const PadAction each = static_cast<PadAction>(action);
-        if (PadBindings::consoleButtonOf(each) != consoleButton)
+    for (Action each : kPadActions) {
+        if (consoleButtonOf(each) != consoleButton)
             continue;
         for (int button = 0; button < SDL_JoystickNumButtons(pad); ++button)
             if (bindings.counts(each, button) && isDown(pad, button))

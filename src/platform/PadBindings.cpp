@@ -2,19 +2,13 @@
 
 #include "shell/Buttons.h"
 
-#include <algorithm>
-
 namespace platform {
 namespace {
-constexpr const char* kActionNames[kPadActions] = {"FIRE", "START", "SELECT", "VOLUME UP",
-                                                   "VOLUME DOWN"};
-constexpr int kConsoleButtons[kPadActions] = {kButtonFire, kButtonStart, kButtonSelect,
-                                              kButtonVolumeUp, kButtonVolumeDown};
 // SDL 2's game controller order, which the SDL 1.2 layer keeps.
-constexpr const char* kControllerNames[] = {"A",  "B",  "X",  "Y",  "BACK", "GUIDE", "START",
-                                            "LS", "RS", "LB", "RB", "UP",   "DOWN",  "LEFT",
-                                            "RIGHT"};
-// The handheld's own A and B, by its numbers.
+constexpr const char* kControllerNames[] = {"A",  "B",  "X",  "Y",  "BACK", "GUIDE", "START", "LS",
+                                            "RS", "LB", "RB", "UP", "DOWN", "LEFT",  "RIGHT"};
+// A and B where a pad's buttons have names; the handheld's own A and B are its 12 and 13.
+constexpr int kPadA = 0, kPadB = 1;
 constexpr int kConsoleA = 12, kConsoleB = 13;
 } // namespace
 
@@ -26,69 +20,54 @@ PadBindings PadBindings::defaultsFor(PadLayout layout) {
     bindings.padLayout = layout;
     switch (layout) {
     case PadLayout::StandardController:
-        bindings.buttons = {{{0, 1}, {6}, {4}, {10}, {9}}};
+        bindings.set(Action::Fire, {0, 1});
+        bindings.set(Action::Start, {6});
+        bindings.set(Action::Select, {4});
+        bindings.set(Action::VolumeUp, {10});
+        bindings.set(Action::VolumeDown, {9});
         break;
     case PadLayout::Generic:
-        bindings.buttons = {{{0, 1}, {7}, {6}, {}, {}}};
+        bindings.set(Action::Fire, {0, 1});
+        bindings.set(Action::Start, {7});
+        bindings.set(Action::Select, {6});
         break;
     case PadLayout::Console:
-        for (int action = 0; action < kPadActions; ++action)
-            bindings.buttons[action] = {kConsoleButtons[action]};
+        for (Action action : kPadActions)
+            bindings.set(action, {consoleButtonOf(action)});
         break;
     }
     return bindings;
 }
 
-const std::vector<int>& PadBindings::buttonsOf(PadAction action) const {
-    return buttons[static_cast<int>(action)];
+int PadBindings::buttonA() const {
+    const int a = padLayout == PadLayout::Console ? kConsoleA : kPadA;
+    return asBound(a);
 }
 
-int PadBindings::consoleButtonOf(PadAction action) {
-    return kConsoleButtons[static_cast<int>(action)];
+int PadBindings::buttonB() const {
+    const int b = padLayout == PadLayout::Console ? kConsoleB : kPadB;
+    return asBound(b);
 }
 
 int PadBindings::asBound(int pressedButton) const {
     if (!swapAB)
         return pressedButton;
-    const int a = padLayout == PadLayout::Console ? kConsoleA : 0;
-    const int b = padLayout == PadLayout::Console ? kConsoleB : 1;
+    const int a = padLayout == PadLayout::Console ? kConsoleA : kPadA;
+    const int b = padLayout == PadLayout::Console ? kConsoleB : kPadB;
     return pressedButton == a ? b : pressedButton == b ? a : pressedButton;
 }
 
-bool PadBindings::counts(PadAction action, int pressedButton) const {
-    const std::vector<int>& mine = buttonsOf(action);
+bool PadBindings::counts(Action action, int pressedButton) const {
+    const std::vector<int>& mine = controlsOf(action);
     return std::find(mine.begin(), mine.end(), asBound(pressedButton)) != mine.end();
 }
 
-bool PadBindings::bind(PadAction action, int pressedButton, std::string& why) {
-    const int button = asBound(pressedButton);
-    for (int other = 0; other < kPadActions; ++other) {
-        std::vector<int>& theirs = buttons[other];
-        const auto found = std::find(theirs.begin(), theirs.end(), button);
-        if (other == static_cast<int>(action) || found == theirs.end())
-            continue;
-        if (theirs.size() == 1) {
-            why = buttonName(pressedButton) + " IS " + kActionNames[other] + "'S ONLY BUTTON";
-            return false;
-        }
-        theirs.erase(found);
+bool PadBindings::bind(Action action, int pressedButton, std::string& why) {
+    Action holder;
+    if (!give(action, asBound(pressedButton), holder)) {
+        why = buttonName(pressedButton) + " IS " + nameOf(holder) + "'S ONLY BUTTON";
+        return false;
     }
-    setButtons(action, {button});
-    return true;
-}
-
-void PadBindings::setButtons(PadAction action, std::vector<int> newButtons) {
-    buttons[static_cast<int>(action)] = std::move(newButtons);
-}
-
-bool PadBindings::isConsistent() const {
-    std::vector<int> seen;
-    for (const std::vector<int>& mine : buttons)
-        for (int button : mine) {
-            if (std::count(seen.begin(), seen.end(), button) > 0)
-                return false;
-            seen.push_back(button);
-        }
     return true;
 }
 
@@ -100,15 +79,11 @@ std::string PadBindings::buttonName(int button) const {
 }
 
 // As the player presses them: with A and B swapped, the button that now does it.
-std::string PadBindings::describe(PadAction action) const {
+std::string PadBindings::describe(Action action) const {
     std::string text;
-    for (int button : buttonsOf(action))
+    for (int button : controlsOf(action))
         text += (text.empty() ? "" : "/") + buttonName(asBound(button));
     return text.empty() ? "NONE" : text;
-}
-
-const char* nameOf(PadAction action) {
-    return kActionNames[static_cast<int>(action)];
 }
 
 } // namespace platform

@@ -3,11 +3,13 @@
 #include "shell/Buttons.h"
 
 namespace {
-// P or Pause, unless the player chose another key.
+// P or Pause, unless the player chose another key; and Escape, which every game pauses with.
 bool isPauseKey(const SDL_Event& event) {
-    KeyAction action;
-    return event.type == SDL_KEYDOWN && keyBindings().actionOf(event.key.keysym.sym, action) &&
-           action == KeyAction::Pause;
+    if (event.type != SDL_KEYDOWN)
+        return false;
+    Action action;
+    return event.key.keysym.sym == SDLK_ESCAPE ||
+           (keyBindings().actionOf(event.key.keysym.sym, action) && action == Action::Pause);
 }
 } // namespace
 

@@ -2,8 +2,9 @@
 #include <SDL.h>
 
 // Whether the game stands still between frames, and why. The player pauses and resumes with
-// the pause key (P or Pause); the window pauses the game when it loses the keyboard focus or is minimised,
-// and resumes it when it is back, so nobody loses a life to a game playing on unseen.
+// the pause keys (P, Pause or Escape); the window pauses the game when it loses the keyboard focus
+// or is minimised, and resumes it when it is back, so nobody loses a life to a game playing on
+// unseen.
 class PauseControl {
   public:
     // Takes in one event; true when it was a pause key or a change of the window's state.

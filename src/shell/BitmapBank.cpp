@@ -1,7 +1,7 @@
 // The picture bank: loaded once, converted to the display format, recoloured per mission.
 #include "shell/BitmapBank.h"
 
-#include "platform/Platform.h"
+#include "platform/Host.h"
 #include "shell/DataFolder.h"
 #include "shell/Screen.h"
 
@@ -120,14 +120,36 @@ bool loadBitmap(int index, const char* path, bool keyed) {
     return true;
 }
 
-bool loadBitmaps() {
-    for (int index = 0; index < picture::kCount; ++index) {
+namespace {
+bool loadRange(int first, int end) {
+    for (int index = first; index < end; ++index) {
         if (!loadBitmap(index, picture::kFiles[index].path, picture::kFiles[index].keyed))
             return false;
-        platform::loadingStep();
+        platform::host().loadingStep();
     }
+    return true;
+}
+} // namespace
+
+bool loadBitmaps() {
+    if (!loadRange(0, picture::kGameCount))
+        return false;
     tint = SDL_MapRGB(getDisplay()->format, kTintGrey, kTintGrey, kTintGrey);
     return true;
+}
+
+bool loadExtraPictures() {
+    return loadRange(picture::kGameCount, picture::kCount);
+}
+
+bool hasExtraPictures() {
+    return bitmaps[picture::kGameCount] != nullptr;
+}
+
+bool reloadPictures() {
+    const bool withExtras = hasExtraPictures();
+    freeBitmaps();
+    return loadBitmaps() && (!withExtras || loadExtraPictures());
 }
 
 SDL_Surface* surfaceOf(int index) {
@@ -138,7 +160,8 @@ SDL_Surface* surfaceOf(int index) {
 // 16-bit value changes too, in the background and the title as well.
 void recolourAll(Uint32 colour) {
     for (SDL_Surface* bitmap : bitmaps)
-        replaceColour(bitmap, tint, colour);
+        if (bitmap)
+            replaceColour(bitmap, tint, colour);
     tint = colour;
 }
 
@@ -146,9 +169,13 @@ Uint32 getTint() {
     return tint;
 }
 
+// The game's own in their order, then whatever extras were loaded: a build without extras frees
+// exactly what it loaded.
 void freeBitmaps() {
-    for (SDL_Surface*& bitmap : bitmaps) {
-        SDL_FreeSurface(bitmap);
-        bitmap = nullptr;
+    for (int index = 0; index < picture::kCount; ++index) {
+        if (index >= picture::kGameCount && !bitmaps[index])
+            continue;
+        SDL_FreeSurface(bitmaps[index]);
+        bitmaps[index] = nullptr;
     }
 }

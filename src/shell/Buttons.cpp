@@ -8,7 +8,7 @@
 // buttons by number, any other pad by what its buttons and sticks are.
 #include "shell/Buttons.h"
 
-#include "platform/Platform.h"
+#include "platform/Input.h"
 
 #include <SDL.h>
 
@@ -16,28 +16,44 @@ namespace {
 const ButtonSource* source = nullptr;
 KeyBindings keys = KeyBindings::defaults();
 
-// The console buttons the keyboard stands for, with the action that holds their keys.
-struct ButtonOfAction {
-    KeyAction action;
-    int button;
-};
-constexpr ButtonOfAction kButtonsOfActions[] = {
-    {KeyAction::Up, kButtonUp},           {KeyAction::Down, kButtonDown},
-    {KeyAction::Left, kButtonLeft},       {KeyAction::Right, kButtonRight},
-    {KeyAction::Fire, kButtonFire},       {KeyAction::Start, kButtonStart},
-    {KeyAction::VolumeUp, kButtonVolumeUp}, {KeyAction::VolumeDown, kButtonVolumeDown},
-};
-
 bool isKeyboardHeld(int button) {
     const Uint8* state = SDL_GetKeyState(nullptr);
-    for (const ButtonOfAction& each : kButtonsOfActions)
-        if (each.button == button)
-            for (SDLKey key : keys.keysOf(each.action))
+    for (int each = 0; each < kActions; ++each) {
+        const Action action = static_cast<Action>(each);
+        if (consoleButtonOf(action) == button)
+            for (SDLKey key : keys.controlsOf(action))
                 if (state[key])
                     return true;
+    }
     return false;
 }
 } // namespace
+
+int consoleButtonOf(Action action) {
+    switch (action) {
+    case Action::Up:
+        return kButtonUp;
+    case Action::Down:
+        return kButtonDown;
+    case Action::Left:
+        return kButtonLeft;
+    case Action::Right:
+        return kButtonRight;
+    case Action::Fire:
+        return kButtonFire;
+    case Action::Start:
+        return kButtonStart;
+    case Action::Select:
+        return kButtonSelect;
+    case Action::VolumeUp:
+        return kButtonVolumeUp;
+    case Action::VolumeDown:
+        return kButtonVolumeDown;
+    case Action::Pause:
+        break;
+    }
+    return -1; // the keyboard's own
+}
 
 bool isButtonHeld(int button) {
     if (source)
@@ -54,12 +70,8 @@ const ButtonSource* buttonSource() {
 }
 
 int buttonOfKey(SDLKey key) {
-    KeyAction action;
-    if (keys.actionOf(key, action))
-        for (const ButtonOfAction& each : kButtonsOfActions)
-            if (each.action == action)
-                return each.button;
-    return -1;
+    Action action;
+    return keys.actionOf(key, action) ? consoleButtonOf(action) : -1;
 }
 
 const KeyBindings& keyBindings() {

@@ -29,6 +29,10 @@ class ButtonSource {
     virtual bool isHeld(int button) const = 0;
 };
 
+// The console button an action stands for (kButtonFire, ...); -1 for Pause, which the
+// keyboard adds.
+int consoleButtonOf(Action action);
+
 bool isButtonHeld(int button);
 // The console button a key stands for, or -1: for the screens around the game, which also
 // count a press and release too quick for a frame to see it held.

@@ -5,9 +5,6 @@
 #include <strings.h>
 
 namespace {
-constexpr const char* kNames[kKeyActions] = {"UP",   "DOWN",  "LEFT",      "RIGHT",      "FIRE",
-                                              "START", "PAUSE", "VOLUME UP", "VOLUME DOWN"};
-
 bool isKeptByTheGame(SDLKey key) {
     switch (key) {
     case SDLK_ESCAPE:
@@ -26,78 +23,53 @@ bool isKeptByTheGame(SDLKey key) {
 
 KeyBindings KeyBindings::defaults() {
     KeyBindings bindings;
-    bindings.setKeys(KeyAction::Up, {SDLK_UP});
-    bindings.setKeys(KeyAction::Down, {SDLK_DOWN});
-    bindings.setKeys(KeyAction::Left, {SDLK_LEFT});
-    bindings.setKeys(KeyAction::Right, {SDLK_RIGHT});
-    bindings.setKeys(KeyAction::Fire, {SDLK_SPACE, SDLK_LCTRL, SDLK_z});
-    bindings.setKeys(KeyAction::Start, {SDLK_RETURN, SDLK_KP_ENTER});
-    bindings.setKeys(KeyAction::Pause, {SDLK_p, SDLK_PAUSE});
+    bindings.set(Action::Up, {SDLK_UP});
+    bindings.set(Action::Down, {SDLK_DOWN});
+    bindings.set(Action::Left, {SDLK_LEFT});
+    bindings.set(Action::Right, {SDLK_RIGHT});
+    bindings.set(Action::Fire, {SDLK_SPACE, SDLK_LCTRL, SDLK_RCTRL, SDLK_z});
+    bindings.set(Action::Start, {SDLK_RETURN, SDLK_KP_ENTER});
+    bindings.set(Action::Pause, {SDLK_p, SDLK_PAUSE});
     // '+' shares its key with '=' on most layouts.
-    bindings.setKeys(KeyAction::VolumeUp, {SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS});
-    bindings.setKeys(KeyAction::VolumeDown, {SDLK_MINUS, SDLK_KP_MINUS});
+    bindings.set(Action::VolumeUp, {SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS});
+    bindings.set(Action::VolumeDown, {SDLK_MINUS, SDLK_KP_MINUS});
     return bindings;
 }
 
-const std::vector<SDLKey>& KeyBindings::keysOf(KeyAction action) const {
-    return keys[static_cast<int>(action)];
-}
-
-bool KeyBindings::actionOf(SDLKey key, KeyAction& action) const {
-    for (int each = 0; each < kKeyActions; ++each)
-        if (std::find(keys[each].begin(), keys[each].end(), key) != keys[each].end()) {
-            action = static_cast<KeyAction>(each);
-            return true;
-        }
-    return false;
-}
-
-std::string KeyBindings::describe(KeyAction action) const {
+// Briefly, as a player names them: either Ctrl is CTRL, Return and the keypad's Enter are ENTER.
+std::string KeyBindings::describe(Action action) const {
+    std::vector<std::string> names;
+    for (SDLKey key : controlsOf(action)) {
+        const std::string name = briefKeyName(key);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
     std::string text;
-    for (SDLKey key : keysOf(action))
-        text += (text.empty() ? "" : "/") + keyName(key);
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : "/") + name;
     return text.empty() ? "NONE" : text;
 }
 
-bool KeyBindings::bind(KeyAction action, SDLKey key, std::string& why) {
+bool KeyBindings::bind(Action action, SDLKey key, std::string& why) {
     if (isKeptByTheGame(key)) {
         why = keyName(key) + " IS KEPT BY THE GAME";
         return false;
     }
-    KeyAction holder;
-    if (actionOf(key, holder) && holder != action) {
-        std::vector<SDLKey>& theirs = keys[static_cast<int>(holder)];
-        if (theirs.size() == 1) {
-            why = keyName(key) + " IS " + nameOf(holder) + "'S ONLY KEY";
-            return false;
-        }
-        theirs.erase(std::find(theirs.begin(), theirs.end(), key));
+    Action holder;
+    if (!give(action, key, holder)) {
+        why = keyName(key) + " IS " + nameOf(holder) + "'S ONLY KEY";
+        return false;
     }
-    setKeys(action, {key});
     return true;
-}
-
-void KeyBindings::setKeys(KeyAction action, std::vector<SDLKey> newKeys) {
-    keys[static_cast<int>(action)] = std::move(newKeys);
 }
 
 bool KeyBindings::isConsistent() const {
-    std::vector<SDLKey> seen;
-    for (int each = 0; each < kKeyActions; ++each) {
-        const bool chosen = each < kChosenKeyActions;
-        if (chosen && keys[each].empty())
+    for (int each = 0; each < kChosenKeyActions; ++each) {
+        const std::vector<SDLKey>& keys = controlsOf(static_cast<Action>(each));
+        if (keys.empty() || std::any_of(keys.begin(), keys.end(), isKeptByTheGame))
             return false;
-        for (SDLKey key : keys[each]) {
-            if (std::count(seen.begin(), seen.end(), key) > 0 || (chosen && isKeptByTheGame(key)))
-                return false;
-            seen.push_back(key);
-        }
     }
-    return true;
-}
-
-const char* nameOf(KeyAction action) {
-    return kNames[static_cast<int>(action)];
+    return eachControlOnce();
 }
 
 namespace {
@@ -108,23 +80,57 @@ struct KeyNamed {
     const char* name;
 };
 constexpr KeyNamed kSpecialKeys[] = {
-    {SDLK_BACKSPACE, "backspace"}, {SDLK_TAB, "tab"},           {SDLK_CLEAR, "clear"},
-    {SDLK_RETURN, "return"},       {SDLK_PAUSE, "pause"},       {SDLK_ESCAPE, "escape"},
-    {SDLK_SPACE, "space"},         {SDLK_QUOTE, "'"},           {SDLK_COMMA, ","},
-    {SDLK_MINUS, "-"},             {SDLK_PERIOD, "."},          {SDLK_SLASH, "/"},
-    {SDLK_SEMICOLON, ";"},         {SDLK_EQUALS, "="},          {SDLK_LEFTBRACKET, "["},
-    {SDLK_BACKSLASH, "\\"},        {SDLK_RIGHTBRACKET, "]"},    {SDLK_BACKQUOTE, "`"},
-    {SDLK_PLUS, "+"},              {SDLK_DELETE, "delete"},     {SDLK_KP_PERIOD, "keypad ."},
-    {SDLK_KP_DIVIDE, "keypad /"},  {SDLK_KP_MULTIPLY, "keypad *"}, {SDLK_KP_MINUS, "keypad -"},
-    {SDLK_KP_PLUS, "keypad +"},    {SDLK_KP_ENTER, "enter"},    {SDLK_KP_EQUALS, "keypad ="},
-    {SDLK_UP, "up"},               {SDLK_DOWN, "down"},         {SDLK_RIGHT, "right"},
-    {SDLK_LEFT, "left"},           {SDLK_INSERT, "insert"},     {SDLK_HOME, "home"},
-    {SDLK_END, "end"},             {SDLK_PAGEUP, "page up"},    {SDLK_PAGEDOWN, "page down"},
-    {SDLK_NUMLOCK, "numlock"},     {SDLK_CAPSLOCK, "caps lock"}, {SDLK_SCROLLOCK, "scroll lock"},
-    {SDLK_RSHIFT, "right shift"},  {SDLK_LSHIFT, "left shift"}, {SDLK_RCTRL, "right ctrl"},
-    {SDLK_LCTRL, "left ctrl"},     {SDLK_RALT, "right alt"},    {SDLK_LALT, "left alt"},
-    {SDLK_RMETA, "right meta"},    {SDLK_LMETA, "left meta"},   {SDLK_LSUPER, "left super"},
-    {SDLK_RSUPER, "right super"},  {SDLK_MODE, "alt gr"},       {SDLK_MENU, "menu"},
+    {SDLK_BACKSPACE, "backspace"},
+    {SDLK_TAB, "tab"},
+    {SDLK_CLEAR, "clear"},
+    {SDLK_RETURN, "return"},
+    {SDLK_PAUSE, "pause"},
+    {SDLK_ESCAPE, "escape"},
+    {SDLK_SPACE, "space"},
+    {SDLK_QUOTE, "'"},
+    {SDLK_COMMA, ","},
+    {SDLK_MINUS, "-"},
+    {SDLK_PERIOD, "."},
+    {SDLK_SLASH, "/"},
+    {SDLK_SEMICOLON, ";"},
+    {SDLK_EQUALS, "="},
+    {SDLK_LEFTBRACKET, "["},
+    {SDLK_BACKSLASH, "\\"},
+    {SDLK_RIGHTBRACKET, "]"},
+    {SDLK_BACKQUOTE, "`"},
+    {SDLK_PLUS, "+"},
+    {SDLK_DELETE, "delete"},
+    {SDLK_KP_PERIOD, "keypad ."},
+    {SDLK_KP_DIVIDE, "keypad /"},
+    {SDLK_KP_MULTIPLY, "keypad *"},
+    {SDLK_KP_MINUS, "keypad -"},
+    {SDLK_KP_PLUS, "keypad +"},
+    {SDLK_KP_ENTER, "enter"},
+    {SDLK_KP_EQUALS, "keypad ="},
+    {SDLK_UP, "up"},
+    {SDLK_DOWN, "down"},
+    {SDLK_RIGHT, "right"},
+    {SDLK_LEFT, "left"},
+    {SDLK_INSERT, "insert"},
+    {SDLK_HOME, "home"},
+    {SDLK_END, "end"},
+    {SDLK_PAGEUP, "page up"},
+    {SDLK_PAGEDOWN, "page down"},
+    {SDLK_NUMLOCK, "numlock"},
+    {SDLK_CAPSLOCK, "caps lock"},
+    {SDLK_SCROLLOCK, "scroll lock"},
+    {SDLK_RSHIFT, "right shift"},
+    {SDLK_LSHIFT, "left shift"},
+    {SDLK_RCTRL, "right ctrl"},
+    {SDLK_LCTRL, "left ctrl"},
+    {SDLK_RALT, "right alt"},
+    {SDLK_LALT, "left alt"},
+    {SDLK_RMETA, "right meta"},
+    {SDLK_LMETA, "left meta"},
+    {SDLK_LSUPER, "left super"},
+    {SDLK_RSUPER, "right super"},
+    {SDLK_MODE, "alt gr"},
+    {SDLK_MENU, "menu"},
 };
 constexpr int kFunctionKeys = 15;
 
@@ -149,6 +155,25 @@ std::string keyName(SDLKey key) {
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
+}
+
+std::string briefKeyName(SDLKey key) {
+    switch (key) {
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return "CTRL";
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return "SHIFT";
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return "ALT";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return "ENTER";
+    default:
+        return keyName(key);
+    }
 }
 
 std::string fileKeyName(SDLKey key) {

@@ -1,47 +1,34 @@
 #pragma once
-// Which keys stand for what: the four directions, fire, START, pause and the volume. Each
-// action has its keys, and a key stands for one action at most. The player may choose other
-// keys for the first seven; the volume keys stay + and -.
+// Which keys stand for what: the four directions, fire, START, pause and the volume. The
+// player may choose other keys for the first seven; the volume keys stay + and -.
+#include "shell/Bindings.h"
+
 #include <SDL.h>
 
-#include <array>
 #include <string>
-#include <vector>
 
-enum class KeyAction { Up, Down, Left, Right, Fire, Start, Pause, VolumeUp, VolumeDown };
-constexpr int kKeyActions = 9;
-constexpr int kChosenKeyActions = 7; // Up to Pause: the ones a player may bind
+constexpr int kChosenKeyActions = 7; // Up to Pause: the ones a player may give other keys
 
-class KeyBindings {
+class KeyBindings : public Bindings<SDLKey> {
   public:
     static KeyBindings defaults();
 
-    const std::vector<SDLKey>& keysOf(KeyAction action) const;
-    // The action the key stands for, or none (false).
-    bool actionOf(SDLKey key, KeyAction& action) const;
-    // The action's keys by their names, "SPACE/LEFT CTRL/Z".
-    std::string describe(KeyAction action) const;
-
+    // The action's keys by their brief names, "SPACE/CTRL/Z".
+    std::string describe(Action action) const;
     // Makes key the action's only key, taking it from the action it stood for. Refused, with
     // the reason in why, when that would leave the other action without a key, or the key is
     // one the game keeps for itself (Escape leaves menus; F11 and the volume keys stay theirs).
-    bool bind(KeyAction action, SDLKey key, std::string& why);
-    void setKeys(KeyAction action, std::vector<SDLKey> keys);
+    bool bind(Action action, SDLKey key, std::string& why);
     // Every chosen action has a key, no key stands for two actions, and none is one the game
     // keeps: what bind() guarantees, for bindings read from a file.
     bool isConsistent() const;
-
-    bool operator==(const KeyBindings& other) const { return keys == other.keys; }
-
-  private:
-    std::array<std::vector<SDLKey>, kKeyActions> keys;
 };
 
-// The action's name on the screen and in the settings file: "UP", "FIRE", "PAUSE".
-const char* nameOf(KeyAction action);
 // A key's name as the screens show it ("SPACE", "LEFT CTRL"), and the key a name stands for
 // (in any case), SDLK_UNKNOWN for none. Keys without a name of their own are "KEY 312".
 std::string keyName(SDLKey key);
 SDLKey keyNamed(const std::string& name);
+// The name a player would say: either Ctrl is "CTRL", Return and the keypad's Enter "ENTER".
+std::string briefKeyName(SDLKey key);
 // The name as the settings file writes it: "space", "left ctrl".
 std::string fileKeyName(SDLKey key);

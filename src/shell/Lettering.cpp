@@ -4,7 +4,9 @@
 #include "shell/FontSheet.h"
 #include "shell/Screen.h"
 
+#include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace {
 using namespace fontsheet;
@@ -16,8 +18,8 @@ void fill(SDL_Surface* screen, int x, int y, int size, Uint32 colour) {
 }
 
 // The font is read from its picture at every use: the bank loads it again with every game.
-void drawGlyph(SDL_Surface* screen, SDL_Surface* font, int code, int left, int top,
-               Uint32 colour, int scale) {
+void drawGlyph(SDL_Surface* screen, SDL_Surface* font, int code, int left, int top, Uint32 colour,
+               int scale) {
     const int cellX = code % kColumns * kCellWidth, cellY = code / kColumns * kCellHeight;
     for (int row = 0; row < kGlyphHeight; ++row)
         for (int column = 0; column < kGlyphWidth; ++column)
@@ -62,4 +64,45 @@ void drawOutlinedText(SDL_Surface* screen, int x, int y, const std::string& text
 
 int outlinedWidth(const std::string& text, int scale) {
     return textWidth(text, scale) + 2 + scale;
+}
+
+namespace {
+constexpr const char* kCut = "..";
+
+// The longest start of text, ending in "..", that is no wider than width.
+std::string cutToWidth(const std::string& text, int width, int scale) {
+    std::string cut = text;
+    while (!cut.empty() && textWidth(cut + kCut, scale) > width)
+        cut.pop_back();
+    return cut + kCut;
+}
+} // namespace
+
+std::string shortened(const std::string& text, int width, int scale) {
+    return textWidth(text, scale) <= width ? text : cutToWidth(text, width, scale);
+}
+
+std::vector<std::string> wrapped(const std::string& text, int width, int maxLines, int scale) {
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string line;
+    for (std::string word; words >> word;) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || textWidth(longer, scale) <= width) {
+            line = longer;
+            continue;
+        }
+        lines.push_back(line);
+        line = word;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    const bool cut = static_cast<int>(lines.size()) > maxLines;
+    if (cut)
+        lines.resize(maxLines);
+    for (std::string& each : lines)
+        each = shortened(each, width, scale); // a word longer than a line
+    if (cut && !lines.empty())
+        lines.back() = cutToWidth(lines.back(), width, scale);
+    return lines;
 }

@@ -3,6 +3,7 @@
 // tables around the game. Each font pixel becomes a scale x scale square of one colour.
 #include <SDL.h>
 #include <string>
+#include <vector>
 
 // How wide the text is on the screen: six font columns a character, less the gap after the last.
 int textWidth(const std::string& text, int scale = 1);
@@ -18,3 +19,9 @@ void drawCentredText(SDL_Surface* screen, int centreX, int y, const std::string&
 void drawOutlinedText(SDL_Surface* screen, int x, int y, const std::string& text, Uint32 face,
                       Uint32 rim, int scale);
 int outlinedWidth(const std::string& text, int scale);
+
+// Text that fits a width: as it is, or cut and ended with "..".
+std::string shortened(const std::string& text, int width, int scale = 1);
+// Text broken at its spaces into lines no wider than width, at most maxLines of them; what does
+// not fit is cut, the last line ending with "..".
+std::vector<std::string> wrapped(const std::string& text, int width, int maxLines, int scale = 1);

@@ -81,8 +81,10 @@ enum : int {
     kTitle,
     kExtraLifePowerup,
     kShieldPowerup,
-    // The game's own 63 pictures end here; what the screens around the game add comes after.
-    kFont, // the lettering of signs, menus and tables (shell/FontSheet.h)
+    // The game's own 63 pictures end here; what the screens around the game add comes after,
+    // loaded only where the platform offers what shows them.
+    kGameCount,
+    kFont = kGameCount, // the lettering of signs, menus and tables (shell/FontSheet.h)
     // The lives and the shield on the left-hand panel: the plate laid over its vents, a
     // life left and a life lost, and the shield's gauge full.
     kLivesAndShieldPlate,

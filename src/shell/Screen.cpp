@@ -1,7 +1,9 @@
 // The display, joystick 0 and the pixel helpers that the bank and the collision test use.
 #include "shell/Screen.h"
 
-#include "platform/Platform.h"
+#include "platform/Host.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
 
 #include <cstdio>
 #include <cstring>
@@ -40,8 +42,8 @@ void closeJoystick() {
 
 bool initScreen() {
     // Where the game shares its thread with a page, the page gets a turn before the screen opens.
-    platform::loadingStep();
-    platform::setUpVideoDefaults();
+    platform::host().loadingStep();
+    platform::window().setUpVideoDefaults();
     // A machine without a sound device still plays, silently: when starting everything at
     // once fails, bring up what the game cannot do without one by one.
     if (SDL_Init(kSubsystems) != 0) {
@@ -51,7 +53,7 @@ bool initScreen() {
     }
     SDL_ShowCursor(SDL_DISABLE);
     openJoystick();
-    if (!platform::prepareWindow()) {
+    if (!platform::window().prepare()) {
         SDL_Quit();
         return false;
     }
@@ -66,7 +68,7 @@ bool initScreen() {
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);
-    platform::openWindow(display);
+    platform::window().opened(display);
     return true;
 }
 
@@ -88,12 +90,14 @@ bool reopenJoystick() {
     return joystick != nullptr;
 }
 
+// The joystick is left open: shutting SDL down closes it, as it closes everything of SDL's.
 void exitToMenu() {
+    platform::openGamepad(nullptr);
+    joystick = nullptr;
     SDL_FreeSurface(display);
     display = nullptr;
-    closeJoystick();
     SDL_Quit();
-    platform::leaveToMenu();
+    platform::host().leaveToMenu();
 }
 
 void putPixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {

@@ -2,7 +2,7 @@
 // missing or unusable, the game plays on without it: the mixer refuses null chunks.
 #include "shell/Sound.h"
 
-#include "platform/Platform.h"
+#include "platform/Host.h"
 #include "shell/Buttons.h"
 #include "shell/DataFolder.h"
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 Mix_Chunk* effects[kSoundCount] = {};
@@ -18,6 +19,9 @@ int volume = kInitialVolume;
 // The mixer divides by its channel count when every channel's volume is set: without a sound
 // device there are none, and the volume is only remembered.
 bool mixerOpen = false;
+// Where the volume buttons' steps go: straight to the mixer, unless the player's settings
+// keep the volume.
+std::function<void(int)> volumeOwner = setVolume;
 
 constexpr int kMixRate = 22050;
 constexpr Uint16 kMixFormat = 0x8010; // signed 16-bit, little-endian
@@ -58,7 +62,7 @@ void loadSounds() {
     Mix_Volume(kAllChannels, volume);
     for (int index = 0; index < kSoundCount; ++index) {
         effects[index] = loadEffect(kSoundFiles[index]);
-        platform::loadingStep();
+        platform::host().loadingStep();
     }
 }
 
@@ -75,11 +79,15 @@ void playSoundOn(int index, int channel) {
 void checkVolumeButtons() {
     if (isButtonHeld(kButtonVolumeUp)) {
         if (volume < kMaxVolume)
-            setVolume(volume + 1);
+            volumeOwner(volume + 1);
     } else if (isButtonHeld(kButtonVolumeDown)) {
         if (volume > 0)
-            setVolume(volume - 1);
+            volumeOwner(volume - 1);
     }
+}
+
+void setVolumeOwner(std::function<void(int)> owner) {
+    volumeOwner = owner ? std::move(owner) : setVolume;
 }
 
 void freeSounds() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // The five sound effects and the volume buttons. A missing file or no audio device
 // leaves the game silent; nothing here fails. A file that cannot be used is named on one
 // line of stderr, with the reason.
@@ -18,8 +20,13 @@ constexpr int kMaxVolume = 128;
 void loadSounds();
 void playSound(int index);
 void playSoundOn(int index, int channel);
+// The volume buttons, read once a frame: one step while held.
 void checkVolumeButtons();
 void freeSounds();
 int getVolume();
-// The player's volume, kept from an earlier run or chosen in the options: 0 to kMaxVolume.
+// The mixer's volume, 0 to kMaxVolume.
 void setVolume(int level);
+// Where the volume buttons' steps go. Unset (null), they set the mixer at once, as the game
+// was made; where the player's settings keep the volume, the steps go to them, and they set
+// the mixer in turn.
+void setVolumeOwner(std::function<void(int level)> owner);

@@ -9,7 +9,6 @@
 #include "game/Level.h"
 #include "game/ParticleList.h"
 #include "game/Random.h"
-#include "platform/Platform.h"
 #include "shell/Pictures.h"
 #include "shell/Screen.h"
 #include "sprites/SpriteList.h"
@@ -59,7 +58,7 @@ using GameRun = WorldTest;
 // The helicopter is made with its top on the bottom edge; the first frame's move lifts it
 // so its bottom row is 239, centred on column 160, under its rotor and shield.
 TEST_F(GameRun, FirstFrameDrawsTheHelicopterAtTheBottomCentre) {
-    ASSERT_TRUE(runFrame(nullptr));
+    ASSERT_TRUE(runFrame());
 
     SDL_Surface* chopper = surfaceOf(picture::kChopperCentre);
     const int left = 160 - chopper->w / 2;
@@ -99,7 +98,7 @@ TEST_F(GameRun, HoldingFireShootsOnEveryEighthFrameWithTheGunOnChannelOne) {
     std::vector<int> shotFrames;
     for (int frame = 0; frame <= 40; ++frame) {
         const std::size_t before = playerBullets()->size();
-        runFrame(nullptr);
+        runFrame();
         if (playerBullets()->size() > before)
             shotFrames.push_back(frame);
         if (frame == 0) {
@@ -118,17 +117,17 @@ TEST_F(GameRun, HoldingFireShootsOnEveryEighthFrameWithTheGunOnChannelOne) {
 // above the screen and enters in the next frame, drawn on row 0.
 TEST_F(GameRun, MissionOnesFirstRocketAppearsAtFrame300AtColumn90) {
     while (level()->getFrameCounter() < 300) {
-        runFrame(nullptr);
+        runFrame();
         ASSERT_TRUE(enemies()->empty()) << "frame counter " << level()->getFrameCounter();
     }
-    runFrame(nullptr); // the level plays frame 300
+    runFrame(); // the level plays frame 300
     ASSERT_EQ(enemies()->size(), 1u);
     Enemy* rocket = enemies()->at(0);
     ASSERT_NE(dynamic_cast<Rocket*>(rocket), nullptr);
     EXPECT_EQ(rocket->getX(), 90);
     EXPECT_EQ(rocket->getY(), -rocket->getHeight());
 
-    runFrame(nullptr);
+    runFrame();
     EXPECT_EQ(rocket->getY(), 1 - rocket->getHeight());
     SDL_Surface* firstFrame = surfaceOf(picture::kRocketFrame1);
     int drawn = 0;
@@ -144,8 +143,8 @@ TEST_F(GameRun, MissionOnesFirstRocketAppearsAtFrame300AtColumn90) {
 // Each mission ends on its last frame and the next starts in the very next frame, with
 // its colour and its banner; after the fourth, the first comes back, UFO and all.
 TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
-    runFrame(nullptr);
-    runFrame(nullptr); // mission 1 has started
+    runFrame();
+    runFrame(); // mission 1 has started
     struct Step {
         int32_t mission;
         uint32_t lastFrame;
@@ -163,11 +162,11 @@ TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
         effects()->clear();
         const Uint32 tintBefore = getTint();
         for (int frame = 0; frame < 4; ++frame)
-            ASSERT_TRUE(runFrame(nullptr));
+            ASSERT_TRUE(runFrame());
         EXPECT_EQ(getTint(), tintBefore) << "nothing changes on the mission's last frame";
         EXPECT_EQ(level()->getFrameCounter(), 1u);
 
-        runFrame(nullptr);
+        runFrame();
         EXPECT_EQ(level()->getMission(), step.mission % 4 + 1);
         EXPECT_EQ(getTint(), rgb(step.nextR, step.nextG, step.nextB));
         ASSERT_EQ(effects()->size(), 1u);
@@ -176,7 +175,7 @@ TEST_F(GameRun, MissionsFollowInTurnAndTheFirstComesBackAfterTheFourth) {
 
     enemies()->clear();
     level()->setFrameCounter(Level::kMission1UfoFrame);
-    runFrame(nullptr);
+    runFrame();
     ASSERT_EQ(enemies()->size(), 1u);
     EXPECT_NE(dynamic_cast<UFO*>(enemies()->at(0)), nullptr);
 }
@@ -199,7 +198,7 @@ TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
             ++hits;
             livesBefore = player()->getLives();
         }
-        runFrame(nullptr);
+        runFrame();
     }
     if (player()->getLives() < livesBefore)
         ++hits;
@@ -224,7 +223,7 @@ TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
     const Particle* firstDust = particles()->at(0);
 
     for (int frame = 0; frame < 3; ++frame)
-        ASSERT_TRUE(runFrame(nullptr));
+        ASSERT_TRUE(runFrame());
 
     EXPECT_TRUE(positionsOf(*enemies()) == enemiesBefore);
     EXPECT_EQ(player()->getRawX(), playerBefore.x);
@@ -237,43 +236,21 @@ TEST_F(GameRun, ThreeHitsEndTheGameAndOnlyTheSceneryMovesOn) {
     EXPECT_TRUE(dustMoved);
 }
 
-// A quit request ends the loop at the end of the frame that reads it, and the shipped
-// loop stops there too; any other event changes nothing.
+// A quit request ends the headless frames at the end of the frame that reads it; any other
+// event changes nothing.
 TEST_F(GameRun, AQuitRequestEndsTheLoopAfterTheFrameThatReadsIt) {
     SDL_Event key = {};
     key.type = SDL_KEYDOWN;
     SDL_PushEvent(&key);
-    EXPECT_TRUE(runFrame(nullptr));
+    EXPECT_TRUE(runFrame());
 
     SDL_Event quit = {};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     const uint32_t frameBefore = level()->getFrameCounter();
-    EXPECT_FALSE(runFrame(nullptr));
+    EXPECT_FALSE(runFrame());
     EXPECT_EQ(level()->getFrameCounter(), frameBefore + 1) << "that frame still ran in full";
-    EXPECT_TRUE(runFrame(nullptr)) << "the request was used up";
-
-    SDL_PushEvent(&quit);
-    runFrames(nothingAround);
-    EXPECT_EQ(level()->getFrameCounter(), frameBefore + 3) << "one frame, then the loop ended";
-}
-
-// The handheld sends no quit request: START and SELECT held together are one, in play and
-// after game over; either alone is not.
-TEST_F(GameRun, StartAndSelectHeldTogetherEndTheLoopInPlayAndAfterGameOver) {
-    buttons.press(kButtonStart);
-    EXPECT_TRUE(runFrame(nullptr));
-    buttons.press(kButtonSelect);
-    EXPECT_FALSE(runFrame(nullptr));
-
-    gameOver();
-    buttons.release(kButtonStart);
-    EXPECT_TRUE(runFrame(nullptr));
-    buttons.press(kButtonStart);
-    const uint32_t frameBefore = level()->getFrameCounter();
-    runFrames(nothingAround);
-    EXPECT_TRUE(isGameOver());
-    EXPECT_EQ(level()->getFrameCounter(), frameBefore) << "the fighting stood still";
+    EXPECT_TRUE(runFrame()) << "the request was used up";
 }
 
 // The panel of a second game: its own score, under the best score of the run.
@@ -325,7 +302,7 @@ TEST_F(GameRun, ALongRunRepeatsExactlyAndKeepsTheWorldsLimits) {
     std::vector<uint64_t> firstRun;
     for (int frame = 0; frame < kFrames; ++frame) {
         holdScriptedButtons(buttons, frame);
-        ASSERT_TRUE(runFrame(nullptr));
+        ASSERT_TRUE(runFrame());
         ASSERT_LE(particles()->size(), 200u) << "frame " << frame;
         ASSERT_EQ(clouds()->size(), 8u) << "frame " << frame;
         firstRun.push_back(playfieldHash());
@@ -340,7 +317,7 @@ TEST_F(GameRun, ALongRunRepeatsExactlyAndKeepsTheWorldsLimits) {
     startGame();
     for (int frame = 0; frame < kFrames; ++frame) {
         holdScriptedButtons(buttons, frame);
-        runFrame(nullptr);
+        runFrame();
         ASSERT_EQ(playfieldHash(), firstRun[frame]) << "the runs part at frame " << frame;
     }
     EXPECT_EQ(getScore(), firstScore);

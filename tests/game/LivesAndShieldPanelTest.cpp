@@ -79,7 +79,7 @@ void dropOntoThePlayer(GameSprite* powerup) {
 
 void runFrames(int count) {
     for (int frame = 0; frame < count; ++frame)
-        runFrame(nullptr);
+        runFrame();
 }
 
 using LivesAndShield = WorldTest;
@@ -164,7 +164,7 @@ TEST_F(LivesAndShield, TheShieldGaugeEmptiesOverTheShieldsDuration) {
     const int duration = player()->getShieldDuration();
     int before = full;
     for (int frame = 0; frame < duration; ++frame) {
-        runFrame(nullptr);
+        runFrame();
         const int lit = gaugeColumnsLit();
         const int left = player()->getShieldTimer();
         SCOPED_TRACE("frame " + std::to_string(frame) + ", " + std::to_string(left) + " left");

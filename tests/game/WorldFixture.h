@@ -11,17 +11,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-// The frames of play on their own: nothing is drawn over them and no other game is offered.
-class NothingAroundPlay : public ScreensAroundPlay {
-  public:
-    void gameStarts() override {}
-    void notice(const SDL_Event&) override {}
-    void drawOverPlayfield(SDL_Surface*) override {}
-    bool anotherGameAsked(bool) override { return false; }
-    void gameEnds() override {}
-    bool playOnAfterPause() override { return true; }
-};
-
 // A fresh game, as a run starts it: the random sequence at its start, grey graphics, score 0,
 // no button held. Each test builds and tears down its own world, so many games run in one
 // process.
@@ -41,11 +30,13 @@ class WorldTest : public testing::Test {
         resetScore();
         seedRandom(kRunSeed);
         setButtonSource(&buttons);
+        setLivesPlateShown(true); // as the desktop shows it
         startGame();
     }
 
     void TearDown() override {
         endGame();
+        setLivesPlateShown(false);
         setButtonSource(nullptr);
         recolourAll(grey());
     }
@@ -53,5 +44,4 @@ class WorldTest : public testing::Test {
     static Uint32 grey() { return rgb(172, 172, 172); }
 
     HeldButtons buttons;
-    NothingAroundPlay nothingAround;
 };

@@ -1,7 +1,7 @@
 // Where the desktop keeps the player's files, by the XDG rules every Linux desktop program
 // follows: the variable when it is an absolute path, otherwise the default under the home
 // folder, and nowhere when there is neither.
-#include "platform/Platform.h"
+#include "platform/Storage.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -49,8 +49,8 @@ TEST_P(DesktopFolders, FollowTheXdgBaseDirectories) {
     ScopedVariable home("HOME", c.home);
     ScopedVariable data("XDG_DATA_HOME", c.dataHome);
     ScopedVariable config("XDG_CONFIG_HOME", c.configHome);
-    EXPECT_EQ(platform::folderFor(platform::Keeps::Scores), c.scores);
-    EXPECT_EQ(platform::folderFor(platform::Keeps::Settings), c.settings);
+    EXPECT_EQ(platform::storage().folderFor(platform::Keeps::Scores), c.scores);
+    EXPECT_EQ(platform::storage().folderFor(platform::Keeps::Settings), c.settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,6 @@
 
 namespace {
 
-using platform::PadAction;
 using platform::PadBindings;
 using platform::PadLayout;
 
@@ -17,39 +16,39 @@ constexpr int kA = 0, kB = 1, kX = 2, kBack = 4, kStart = 6;
 TEST(PadBindings, SwappingAAndBExchangesWhatTheyDo) {
     PadBindings pad = PadBindings::defaultsFor(PadLayout::StandardController);
     std::string why;
-    ASSERT_TRUE(pad.bind(PadAction::Fire, kA, why)) << why; // fire on A alone, B free
-    EXPECT_TRUE(pad.counts(PadAction::Fire, kA));
-    EXPECT_FALSE(pad.counts(PadAction::Fire, kB));
-    EXPECT_EQ(pad.describe(PadAction::Fire), "A");
+    ASSERT_TRUE(pad.bind(Action::Fire, kA, why)) << why; // fire on A alone, B free
+    EXPECT_TRUE(pad.counts(Action::Fire, kA));
+    EXPECT_FALSE(pad.counts(Action::Fire, kB));
+    EXPECT_EQ(pad.describe(Action::Fire), "A");
 
     pad.setAbSwapped(true);
-    EXPECT_FALSE(pad.counts(PadAction::Fire, kA));
-    EXPECT_TRUE(pad.counts(PadAction::Fire, kB));
-    EXPECT_EQ(pad.describe(PadAction::Fire), "B");
-    EXPECT_TRUE(pad.counts(PadAction::Start, kStart)) << "other buttons stay";
+    EXPECT_FALSE(pad.counts(Action::Fire, kA));
+    EXPECT_TRUE(pad.counts(Action::Fire, kB));
+    EXPECT_EQ(pad.describe(Action::Fire), "B");
+    EXPECT_TRUE(pad.counts(Action::Start, kStart)) << "other buttons stay";
 
     // The handheld's own A and B are its buttons 12 and 13; fire is B.
     PadBindings handheld = PadBindings::defaultsFor(PadLayout::Console);
-    EXPECT_TRUE(handheld.counts(PadAction::Fire, kButtonFire));
+    EXPECT_TRUE(handheld.counts(Action::Fire, kButtonFire));
     handheld.setAbSwapped(true);
-    EXPECT_TRUE(handheld.counts(PadAction::Fire, 12));
-    EXPECT_FALSE(handheld.counts(PadAction::Fire, kButtonFire));
+    EXPECT_TRUE(handheld.counts(Action::Fire, 12));
+    EXPECT_FALSE(handheld.counts(Action::Fire, kButtonFire));
 }
 
 TEST(PadBindings, AButtonMovesUnlessItLeavesAnActionWithoutOne) {
     PadBindings pad = PadBindings::defaultsFor(PadLayout::StandardController);
     std::string why;
-    EXPECT_FALSE(pad.bind(PadAction::Fire, kStart, why));
+    EXPECT_FALSE(pad.bind(Action::Fire, kStart, why));
     EXPECT_NE(why.find("START IS START'S ONLY BUTTON"), std::string::npos) << why;
-    EXPECT_TRUE(pad.counts(PadAction::Start, kStart));
+    EXPECT_TRUE(pad.counts(Action::Start, kStart));
 
-    ASSERT_TRUE(pad.bind(PadAction::Start, kB, why)) << "fire keeps A";
-    EXPECT_TRUE(pad.counts(PadAction::Start, kB));
-    EXPECT_FALSE(pad.counts(PadAction::Fire, kB));
-    EXPECT_TRUE(pad.counts(PadAction::Fire, kA));
-    EXPECT_FALSE(pad.counts(PadAction::Start, kStart));
-    ASSERT_TRUE(pad.bind(PadAction::Select, kX, why));
-    EXPECT_FALSE(pad.counts(PadAction::Select, kBack));
+    ASSERT_TRUE(pad.bind(Action::Start, kB, why)) << "fire keeps A";
+    EXPECT_TRUE(pad.counts(Action::Start, kB));
+    EXPECT_FALSE(pad.counts(Action::Fire, kB));
+    EXPECT_TRUE(pad.counts(Action::Fire, kA));
+    EXPECT_FALSE(pad.counts(Action::Start, kStart));
+    ASSERT_TRUE(pad.bind(Action::Select, kX, why));
+    EXPECT_FALSE(pad.counts(Action::Select, kBack));
     EXPECT_TRUE(pad.isConsistent());
 }
 

@@ -1,7 +1,8 @@
 // Pausing: by the player's key, by the window losing the focus or being minimised; and the
 // sign it shows.
+#include "platform/Host.h"
+#include "platform/Input.h"
 #include "platform/PauseControl.h"
-#include "platform/Platform.h"
 #include "shell/PlayfieldSign.h"
 
 #include "shell/Screen.h"

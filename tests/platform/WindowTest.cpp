@@ -1,5 +1,6 @@
 // The desktop window: its name, its size on screens of every size, and full screen.
-#include "platform/Platform.h"
+#include "platform/Window.h"
+#include "platform/Input.h"
 #include "platform/SdlLayer.h"
 #include "platform/desktop/DesktopWindow.h"
 
@@ -148,8 +149,8 @@ class ScreenChoice : public ::testing::Test {
         SDL_UpdateRect(screen, 0, 0, 0, 0);
     }
     void TearDown() override {
-        platform::setFullscreen(false);
-        platform::setWindowScale(0);
+        platform::window().setFullscreen(false);
+        platform::window().setScale(0);
     }
 
     struct Corner {
@@ -193,7 +194,7 @@ struct ScaleChoice {
 };
 
 TEST_F(ScreenChoice, EachWindowSizeTakesEffectAtOnceWithTheWholePictureKept) {
-    const int largest = platform::largestWindowScale();
+    const int largest = platform::window().largestScale();
     if (largest == 0)
         GTEST_SKIP() << "the classic SDL 1.2 library keeps the window at the screen's own size";
     ASSERT_GE(largest, 2) << "the test display is 1024 x 768";
@@ -203,30 +204,30 @@ TEST_F(ScreenChoice, EachWindowSizeTakesEffectAtOnceWithTheWholePictureKept) {
         {"below 0", -1, 0},
     };
     for (const ScaleChoice& each : choices) {
-        platform::setWindowScale(each.choice);
+        platform::window().setScale(each.choice);
         expectWholePictureAt(each.scale == 0 ? openedScale() : each.scale, each.name);
     }
 }
 
 TEST_F(ScreenChoice, TheWindowSizeOutlastsFullScreenAndMayBeChosenThere) {
-    if (platform::largestWindowScale() < 2 || !SDL_WM_ToggleFullScreen(screen))
+    if (platform::window().largestScale() < 2 || !SDL_WM_ToggleFullScreen(screen))
         GTEST_SKIP() << "this SDL has no window sizes or no full screen to switch to";
     SDL_WM_ToggleFullScreen(screen);
-    platform::setWindowScale(1);
-    platform::setFullscreen(true);
-    ASSERT_TRUE(platform::isFullscreen());
+    platform::window().setScale(1);
+    platform::window().setFullscreen(true);
+    ASSERT_TRUE(platform::window().isFullscreen());
     const std::optional<PixelSize> fullscreen = shownSize();
     ASSERT_TRUE(fullscreen);
-    platform::setFullscreen(false);
+    platform::window().setFullscreen(false);
     expectWholePictureAt(1, "back from full screen");
 
-    platform::setFullscreen(true);
-    platform::setWindowScale(2);
-    EXPECT_TRUE(platform::isFullscreen()) << "a window size chosen in full screen";
+    platform::window().setFullscreen(true);
+    platform::window().setScale(2);
+    EXPECT_TRUE(platform::window().isFullscreen()) << "a window size chosen in full screen";
     const std::optional<PixelSize> stillFullscreen = shownSize();
     ASSERT_TRUE(stillFullscreen);
     EXPECT_EQ(stillFullscreen->width, fullscreen->width) << "a window size chosen in full screen";
-    platform::setFullscreen(false);
+    platform::window().setFullscreen(false);
     expectWholePictureAt(2, "back from full screen, with the size chosen there");
 }
 
@@ -235,8 +236,8 @@ TEST_F(ScreenChoice, FullScreenIsOnOrOffAsAskedWhateverItWas) {
         GTEST_SKIP() << "this SDL video driver cannot switch to full screen";
     SDL_WM_ToggleFullScreen(screen);
     for (bool on : {true, true, false, false, true, false}) {
-        platform::setFullscreen(on);
-        EXPECT_EQ(platform::isFullscreen(), on);
+        platform::window().setFullscreen(on);
+        EXPECT_EQ(platform::window().isFullscreen(), on);
         EXPECT_EQ(isFullscreen(), on) << "the screen's own flag";
     }
 }
@@ -245,7 +246,7 @@ TEST(WindowSize, IsNoChoiceOnTheClassicLibrary) {
     openTestDisplay();
     if (isLayerOverSdl2())
         GTEST_SKIP() << "sdl12-compat sizes its window; this is for the classic SDL 1.2";
-    EXPECT_EQ(platform::largestWindowScale(), 0);
+    EXPECT_EQ(platform::window().largestScale(), 0);
 }
 
 } // namespace

@@ -101,9 +101,10 @@ TEST(ScreenDigest, OfTheGameLeavesOutTheLivesAndShieldPlateAndNothingElse) {
     loadTestBitmaps();
     HeldButtons noButtons;
     setButtonSource(&noButtons);
+    setLivesPlateShown(true);
     startGame();
-    runFrame(nullptr);
-    runFrame(nullptr); // the mission has started and painted the panels
+    runFrame();
+    runFrame(); // the mission has started and painted the panels
     SDL_Surface* screen = getDisplay();
     SDL_Surface* background = surfaceOf(picture::kBackground);
     const SDL_Rect plate = LivesAndShieldPanel::area();

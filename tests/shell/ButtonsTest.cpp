@@ -52,14 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Down", {SDLK_DOWN}, {kButtonDown}}, KeyCase{"Right", {SDLK_RIGHT}, {kButtonRight}},
         KeyCase{"TwoArrowsHoldBothDirections", {SDLK_UP, SDLK_LEFT}, {kButtonUp, kButtonLeft}},
         KeyCase{"Space", {SDLK_SPACE}, {kButtonFire}},
-        KeyCase{"LeftCtrl", {SDLK_LCTRL}, {kButtonFire}}, KeyCase{"Z", {SDLK_z}, {kButtonFire}},
+        KeyCase{"LeftCtrl", {SDLK_LCTRL}, {kButtonFire}},
+        KeyCase{"RightCtrl", {SDLK_RCTRL}, {kButtonFire}}, KeyCase{"Z", {SDLK_z}, {kButtonFire}},
         KeyCase{"Enter", {SDLK_RETURN}, {kButtonStart}},
         KeyCase{"Plus", {SDLK_PLUS}, {kButtonVolumeUp}},
         KeyCase{"PlusOnTheEqualsKey", {SDLK_EQUALS}, {kButtonVolumeUp}},
         KeyCase{"KeypadPlus", {SDLK_KP_PLUS}, {kButtonVolumeUp}},
         KeyCase{"Minus", {SDLK_MINUS}, {kButtonVolumeDown}},
         KeyCase{"KeypadMinus", {SDLK_KP_MINUS}, {kButtonVolumeDown}},
-        KeyCase{"OtherKeysNothing", {SDLK_a, SDLK_ESCAPE, SDLK_RCTRL}, {}}),
+        KeyCase{"OtherKeysNothing", {SDLK_a, SDLK_ESCAPE, SDLK_RSHIFT}, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ButtonSource, ReplacesTheDevicesUntilResetToNull) {

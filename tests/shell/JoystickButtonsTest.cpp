@@ -2,14 +2,14 @@
 // needs a process where that joystick exists before the screen is opened (or is plugged in
 // or out after), so each runs in a child of its own (a gtest death test re-runs just that
 // case).
-#include "platform/Platform.h"
+#include "platform/Input.h"
 #include "platform/SdlLayer.h"
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 
 #include "HeldButtonsProbe.h"
-#include "VirtualJoystick.h"
 #include "TestEvents.h"
+#include "VirtualJoystick.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -20,7 +20,6 @@
 #include <vector>
 
 namespace {
-
 
 struct Probe {
     const char* what;
@@ -37,7 +36,6 @@ struct Device {
     int startButton;       // the pad's own button that leaves the title
     std::vector<Probe> probes;
 };
-
 
 void PrintTo(const Device& device, std::ostream* out) {
     *out << device.name;

@@ -1,6 +1,7 @@
 // The whole program as a player runs it: a separate process, real files, real exit status.
 #include "ChildProcess.h"
 #include "shell/Pictures.h"
+#include "shell/Sound.h"
 
 #include "platform/SdlLayer.h"
 
@@ -162,6 +163,7 @@ struct Build {
     const char* name;
     const char* binary;
     std::vector<std::string> leaving; // what follows the shutdown
+    int pictures;                     // the surfaces of the picture bank freed
 };
 void PrintTo(const Build& build, std::ostream* out) {
     *out << build.name;
@@ -183,14 +185,57 @@ TEST_P(WholeRun, FreesPicturesThenSoundsThenShutsSdlDownAndLeavesThePlatformsWay
     // The world's leftovers, if any, and then the whole bank, are the first surfaces freed.
     EXPECT_EQ(collapsed(calls),
               joined({"title key", "quit request"}, {kShutdown, GetParam().leaving}));
-    EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), picture::kCount);
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "free surface"), GetParam().pictures);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "free sound"), 5);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "close joystick"), 0) << "SDL_Quit closes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifecycle, WholeRun,
-                         ::testing::Values(Build{"Desktop", ROTORSTORM_BINARY, {}},
-                                           Build{"Console", CONSOLE_BINARY, kBackToTheMenu}),
+                         ::testing::Values(Build{"Desktop", ROTORSTORM_BINARY, {}, picture::kCount},
+                                           Build{"Console", CONSOLE_BINARY, kBackToTheMenu,
+                                                 picture::kGameCount}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The console's build as it was made, in a data folder that holds only the game's own 63
+// pictures and 5 sounds: it starts, shows the title, plays, and at the quit frees exactly what
+// it loaded, in the order it was made to, and hands the machine back to the menu. It reads no
+// other file and never closes the joystick itself.
+TEST(ConsoleBuild, PlaysFromTheGamesOwnDataAndLeavesAsItWasMade) {
+    const std::string data = makeEmptyFolder();
+    std::vector<std::string> files;
+    for (int index = 0; index < picture::kGameCount; ++index)
+        files.push_back(picture::kFiles[index].path);
+    for (const char* sound : kSoundFiles)
+        files.push_back(sound);
+    for (const std::string& file : files) {
+        const std::filesystem::path to = std::filesystem::path(data) / file;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(buildTree()) / file, to);
+    }
+    const std::string record = makeEmptyFolder() + "/calls.txt";
+    Environment environment = kHeadless;
+    environment.push_back({"LD_PRELOAD", SHUTDOWN_RECORDER});
+    environment.push_back({"ROTORSTORM_RECORD", record});
+    environment.push_back({"ROTORSTORM_RECORD_FILES", "1"});
+
+    const ChildResult run = runChild(CONSOLE_BINARY, data, environment, kTimeoutSeconds);
+
+    ASSERT_TRUE(run.exited) << "crashed or hung; stderr: " << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::vector<std::string> read, rest;
+    for (const std::string& line : withoutWindowLine(readLines(record)))
+        (line.rfind("read ", 0) == 0 ? read : rest).push_back(line);
+    std::vector<std::string> expectedReads;
+    for (const std::string& file : files)
+        expectedReads.push_back("read " + file);
+    EXPECT_EQ(read, expectedReads) << "the game's own files, in their order, and nothing else";
+    std::vector<std::string> shutdown = {"title key", "quit request"};
+    shutdown.insert(shutdown.end(), picture::kGameCount, "free surface");
+    shutdown.insert(shutdown.end(), 5, "free sound");
+    shutdown.insert(shutdown.end(), {"close mixer", "free display", "shut down SDL"});
+    shutdown.insert(shutdown.end(), kBackToTheMenu.begin(), kBackToTheMenu.end());
+    EXPECT_EQ(rest, shutdown);
+}
 
 bool fileHasLine(const std::string& path, const std::string& wanted) {
     const std::vector<std::string> lines = readLines(path);

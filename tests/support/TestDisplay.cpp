@@ -25,7 +25,8 @@ void loadTestBitmaps() {
     if (loaded)
         return;
     openTestDisplay();
-    ASSERT_TRUE(loadBitmaps()) << "run the tests from the build tree, where gfx/ is generated";
+    ASSERT_TRUE(loadBitmaps() && loadExtraPictures())
+        << "run the tests from the build tree, where gfx/ is generated";
     loaded = true;
 }
 

@@ -5,8 +5,8 @@
 #include "PixelFont.h"
 #include "Prng.h"
 #include "SceneryArt.h"
-#include "frontend/TitleLayout.h"
 #include "game/LivesAndShieldPanel.h"
+#include "screens/TitleLayout.h"
 
 #include <algorithm>
 #include <cmath>

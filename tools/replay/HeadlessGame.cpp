@@ -4,10 +4,10 @@
 #include "game/Game.h"
 #include "game/Level.h"
 #include "game/Score.h"
+#include "screens/TitleScreen.h"
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
 #include "shell/Sound.h"
-#include "frontend/TitleScreen.h"
 
 #include <SDL.h>
 #include <climits>
@@ -35,11 +35,13 @@ bool HeadlessGame::open(const std::string& dataFolder) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!initScreen())
         return false;
-    if (!loadBitmaps()) {
+    // As a desktop plays it: the lives and the shield on the left-hand panel.
+    if (!loadBitmaps() || !loadExtraPictures()) {
         freeBitmaps();
         SDL_Quit();
         return false;
     }
+    setLivesPlateShown(true);
     loadSounds();
     return true;
 }
@@ -50,16 +52,13 @@ void HeadlessGame::close() {
     SDL_Quit();
 }
 
+// The game begins with an empty event queue, as it does after the title's key.
 void HeadlessGame::passTitle() {
-    showTitle();
-    SDL_Event press{};
-    press.type = SDL_KEYDOWN;
-    press.key.keysym.sym = SDLK_RETURN;
-    SDL_PushEvent(&press);
-    SDL_Event release = press;
-    release.type = SDL_KEYUP;
-    SDL_PushEvent(&release);
-    waitForStart();
+    TitleScreen::drawPicture();
+    SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
 }
 
 void HeadlessGame::startGame() {
@@ -77,10 +76,26 @@ bool HeadlessGame::runFrame(uint32_t mask, bool quitFirst) {
         SDL_PushEvent(&quit);
     }
     ++frames;
-    if (!::runFrame(nullptr))
+    if (!::runFrame())
         return false;
-    if (playAgain.anotherGameAsked(isGameOverBannerGone()))
+    if (anotherGameAsked())
         return startAnotherGame();
+    return true;
+}
+
+bool HeadlessGame::anotherGameAsked() {
+    if (!isGameOverBannerGone()) {
+        startLetGo = false;
+        return false;
+    }
+    const bool pressed = buttons.isHeld(kButtonStart) || buttons.isHeld(kButtonFire);
+    if (!pressed) {
+        startLetGo = true;
+        return false;
+    }
+    if (!startLetGo)
+        return false;
+    startLetGo = false;
     return true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "frontend/PlayAgainOffer.h"
 #include "shell/HeldButtons.h"
 
 #include <cstdint>
@@ -38,7 +37,11 @@ class HeadlessGame {
     std::string summary() const;
 
   private:
+    // After game over, once the banner has gone, START or fire pressed anew (let go since the
+    // banner went) asks for another game, as the desktop's offer does.
+    bool anotherGameAsked();
+
     HeldButtons buttons;
-    PlayAgainOffer playAgain;
+    bool startLetGo = false;
     int64_t frames = 0;
 };

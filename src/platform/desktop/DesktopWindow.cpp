@@ -2,8 +2,8 @@
 // full screen on request, and a clear word when there is no display at all.
 #include "platform/desktop/DesktopWindow.h"
 
-#include "platform/Platform.h"
 #include "platform/SdlLayer.h"
+#include "platform/Window.h"
 
 #include "shell/BitmapBank.h"
 #include "shell/Pictures.h"
@@ -100,118 +100,88 @@ bool resizeToChosenScale() {
 }
 } // namespace
 
-namespace platform {
-
-void setUpVideoDefaults() {
-    // Pixel art stays sharp when the layer over SDL 2 scales it, unless the player chose.
-    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
-}
-
-bool prepareWindow() {
-    if (hasNoDisplay()) {
-        std::fprintf(stderr,
-                     "rotorstorm: no display was found, so there is nowhere to show the game; "
-                     "start it in a desktop session, or set SDL_VIDEODRIVER=dummy to run it "
-                     "without a window on purpose\n");
-        return false;
+namespace {
+class DesktopWindow : public platform::Window {
+  public:
+    void setUpVideoDefaults() override {
+        // Pixel art stays sharp when the layer over SDL 2 scales it, unless the player chose.
+        setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
     }
-    // Without video there is no window to name; the classic SDL 1.2 crashes setting an
-    // icon then. Opening the screen fails next and says why.
-    if (!SDL_WasInit(SDL_INIT_VIDEO))
+
+    bool prepare() override {
+        if (hasNoDisplay()) {
+            std::fprintf(stderr,
+                         "rotorstorm: no display was found, so there is nowhere to show the game; "
+                         "start it in a desktop session, or set SDL_VIDEODRIVER=dummy to run it "
+                         "without a window on purpose\n");
+            return false;
+        }
+        // Without video there is no window to name; the classic SDL 1.2 crashes setting an
+        // icon then. Opening the screen fails next and says why.
+        if (!SDL_WasInit(SDL_INIT_VIDEO))
+            return true;
+        SDL_WM_SetCaption(kCaption, kCaption);
+        if (!setIcon())
+            return false;
+        noteDesktopSize();
+        chooseWindowScale();
         return true;
-    SDL_WM_SetCaption(kCaption, kCaption);
-    if (!setIcon())
-        return false;
-    noteDesktopSize();
-    chooseWindowScale();
-    return true;
+    }
+
+    void opened(SDL_Surface* screen) override {
+        openedWindow = windowSize().value_or(PixelSize{});
+        scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
+        const char* fullscreen = std::getenv("ROTORSTORM_FULLSCREEN");
+        if (fullscreen && std::strcmp(fullscreen, "1") == 0)
+            toggleFullscreen(screen);
+    }
+
+    // Full screen keeps the picture's shape, centred, with every game pixel the same size: the
+    // largest whole multiple of the screen that fits the display. Back in a window, the window
+    // takes the player's size again, which not every window system restores by itself.
+    void toggleFullscreen(SDL_Surface* screen) override {
+        SDL_WM_ToggleFullScreen(screen);
+        scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
+        if (!(screen->flags & SDL_FULLSCREEN))
+            resizeToChosenScale();
+        SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
+    }
+
+    bool offersFullscreen() const override { return !drawsOnABareScreen(); }
+
+    bool isFullscreen() const override {
+        const SDL_Surface* screen = getDisplay();
+        return screen && (screen->flags & SDL_FULLSCREEN) && offersFullscreen();
+    }
+
+    void setFullscreen(bool on) override {
+        if (getDisplay() && isFullscreen() != on)
+            toggleFullscreen(getDisplay());
+    }
+
+    int largestScale() const override {
+        if (drawsOnABareScreen() || !windowSize())
+            return 0;
+        return largestWindowScaleFor(desktop.width, desktop.height);
+    }
+
+    void setScale(int scale) override {
+        chosenScale = std::clamp(scale, 0, largestScale());
+        // In full screen the window takes the choice when it comes back.
+        if (isFullscreen() || !resizeToChosenScale())
+            return;
+        centreWindow(); // where it stays on the desktop, whatever its new size
+        SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
+    }
+
+    int scale() const override { return chosenScale; }
+};
+} // namespace
+
+platform::Window& platform::window() {
+    static DesktopWindow desktopWindow;
+    return desktopWindow;
 }
-
-void openWindow(SDL_Surface* screen) {
-    openedWindow = windowSize().value_or(PixelSize{});
-    scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
-    const char* fullscreen = std::getenv("ROTORSTORM_FULLSCREEN");
-    if (fullscreen && std::strcmp(fullscreen, "1") == 0)
-        toggleFullscreen(screen);
-}
-
-// Full screen keeps the picture's shape, centred, with every game pixel the same size: the
-// largest whole multiple of the screen that fits the display. Back in a window, the window
-// takes the player's size again, which not every window system restores by itself.
-void toggleFullscreen(SDL_Surface* screen) {
-    SDL_WM_ToggleFullScreen(screen);
-    scaleByWholeMultiples(wholeMultiplesFill(desktop.width, desktop.height));
-    if (!(screen->flags & SDL_FULLSCREEN))
-        resizeToChosenScale();
-    SDL_UpdateRect(screen, 0, 0, 0, 0); // the whole picture again, at its new size
-}
-
-bool offersFullscreen() {
-    return !drawsOnABareScreen();
-}
-
-bool isFullscreen() {
-    const SDL_Surface* screen = getDisplay();
-    return screen && (screen->flags & SDL_FULLSCREEN) && offersFullscreen();
-}
-
-void setFullscreen(bool on) {
-    if (getDisplay() && isFullscreen() != on)
-        toggleFullscreen(getDisplay());
-}
-
-int largestWindowScale() {
-    if (drawsOnABareScreen() || !windowSize())
-        return 0;
-    return largestWindowScaleFor(desktop.width, desktop.height);
-}
-
-void setWindowScale(int scale) {
-    chosenScale = std::clamp(scale, 0, largestWindowScale());
-    // In full screen the window takes the choice when it comes back.
-    if (isFullscreen() || !resizeToChosenScale())
-        return;
-    centreWindow(); // where it stays on the desktop, whatever its new size
-    SDL_UpdateRect(getDisplay(), 0, 0, 0, 0);
-}
-
-int windowScale() {
-    return chosenScale;
-}
-
-// A pad plugged in is what the player holds: on a handheld it is all there is.
-Controls controlsInUse() {
-    return hasGamepad() ? Controls::Pad : Controls::Keyboard;
-}
-
-// Loading takes a few milliseconds on a desktop, and nothing else waits for a turn.
-void loadingStep() {}
-
-const char* anotherGameSign() {
-    return "PRESS START";
-}
-
-// The keys and the pad are the desktop's only way to ask for a game.
-bool takeOptionsRequest() {
-    return false;
-}
-
-bool takeNewGameRequest() {
-    return false;
-}
-
-// The window shows everything there is to know; there is nobody else to tell.
-void showScene(Scene) {}
-void announce(const std::string&) {}
-
-bool showsLivesAndShield() {
-    return true;
-}
-
-// A desktop has no menu program to hand the machine to: main returns and the run ends.
-void leaveToMenu() {}
-
-} // namespace platform
 
 int largestWindowScaleFor(int desktopWidth, int desktopHeight) {
     const int across = (desktopWidth - kFrameRoomAcross) / kScreenWidth;

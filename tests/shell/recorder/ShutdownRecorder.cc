@@ -4,7 +4,9 @@
 // ROTORSTORM_RECORD_STAY_ON_TITLE set it presses nothing: it notes "title waiting" and
 // records the shutdown that whatever the test sends (a signal) brings about. It also
 // stands in for the console's menu program: the console build's execl is noted and fails,
-// so that run ends as it does on a console without its menu.
+// so that run ends as it does on a console without its menu. With ROTORSTORM_RECORD_FILES set it
+// also notes every file the game opens through SDL ("read ./gfx/...") and every joystick it
+// closes itself.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -76,6 +78,20 @@ int SDL_PollEvent(SDL_Event* event) {
         return 1;
     }
     return 0;
+}
+
+SDL_RWops* SDL_RWFromFile(const char* file, const char* mode) {
+    static auto open = real<SDL_RWops* (*)(const char*, const char*)>("SDL_RWFromFile");
+    if (std::getenv("ROTORSTORM_RECORD_FILES"))
+        record(std::string("read ") + file);
+    return open(file, mode);
+}
+
+void SDL_JoystickClose(SDL_Joystick* joystick) {
+    static auto close = real<void (*)(SDL_Joystick*)>("SDL_JoystickClose");
+    if (!insideSdlQuit)
+        record("close joystick");
+    close(joystick);
 }
 
 void SDL_FreeSurface(SDL_Surface* surface) {

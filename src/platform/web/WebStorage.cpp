@@ -1,0 +1,26 @@
+// The page keeps the player's files in the browser's own storage (IndexedDB), mounted at one
+// folder before the game starts; the game writes there as to any folder, and each save is
+// copied to the lasting storage at once.
+#include "platform/Storage.h"
+
+#include <emscripten.h>
+
+namespace {
+constexpr const char* kSavesFolder = "/saves";
+
+class PageStorage : public platform::Storage {
+  public:
+    std::string folderFor(platform::Keeps) const override { return kSavesFolder; }
+    void filesSaved() override {
+        EM_ASM({
+            if (Module.onFilesSaved)
+                Module.onFilesSaved();
+        });
+    }
+};
+} // namespace
+
+platform::Storage& platform::storage() {
+    static PageStorage browserStorage;
+    return browserStorage;
+}

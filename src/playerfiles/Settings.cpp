@@ -1,0 +1,251 @@
+#include "playerfiles/Settings.h"
+
+#include "shell/Sound.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <sstream>
+
+using platform::PadBindings;
+using platform::PadLayout;
+
+namespace {
+constexpr const char* kVersionLine = "rotorstorm settings 1";
+constexpr int kLargestWindowScale = 16;
+constexpr int kLargestPadButton = 63;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+const char* onOff(bool on) {
+    return on ? "on" : "off";
+}
+
+bool readOnOff(const std::string& value, bool& on) {
+    if (value != "on" && value != "off")
+        return false;
+    on = value == "on";
+    return true;
+}
+
+bool readNumber(const std::string& value, int lowest, int highest, int& number) {
+    if (value.empty() || value.size() > 4 ||
+        !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    const int read = std::stoi(value);
+    if (read < lowest || read > highest)
+        return false;
+    number = read;
+    return true;
+}
+
+std::string actionKey(Action action) {
+    std::string name = lowered(nameOf(action));
+    std::replace(name.begin(), name.end(), ' ', '-');
+    return "key." + name;
+}
+
+std::string padKey(const char* layoutName, Action action) {
+    std::string name = lowered(nameOf(action));
+    std::replace(name.begin(), name.end(), ' ', '-');
+    return std::string("pad.") + layoutName + "." + name;
+}
+
+struct PadLayoutName {
+    PadLayout layout;
+    const char* name;
+};
+constexpr PadLayoutName kPadLayouts[] = {{PadLayout::StandardController, "controller"},
+                                         {PadLayout::Generic, "joystick"},
+                                         {PadLayout::Console, "handheld"}};
+
+std::string keysText(const std::vector<SDLKey>& keys) {
+    std::string text;
+    for (SDLKey key : keys)
+        text += (text.empty() ? "" : ", ") + fileKeyName(key);
+    return text;
+}
+
+bool readKeys(const std::string& value, std::vector<SDLKey>& keys) {
+    std::vector<SDLKey> read;
+    std::istringstream names(value);
+    for (std::string name; std::getline(names, name, ',');) {
+        const SDLKey key = keyNamed(trimmed(name));
+        if (key == SDLK_UNKNOWN)
+            return false;
+        read.push_back(key);
+    }
+    if (read.empty())
+        return false;
+    keys = read;
+    return true;
+}
+
+std::string buttonsText(const std::vector<int>& buttons) {
+    std::string text;
+    for (int button : buttons)
+        text += (text.empty() ? "" : " ") + std::to_string(button);
+    return text;
+}
+
+bool readButtons(const std::string& value, std::vector<int>& buttons) {
+    std::vector<int> read;
+    std::istringstream numbers(value);
+    for (std::string number; numbers >> number;) {
+        int button = 0;
+        if (!readNumber(number, 0, kLargestPadButton, button))
+            return false;
+        read.push_back(button);
+    }
+    buttons = read; // none at all is allowed: a pad may have no volume buttons
+    return true;
+}
+
+std::vector<SettingEntry> makeEntries() {
+    std::vector<SettingEntry> all = {
+        {"volume", [](const Settings& s) { return std::to_string(s.volume); },
+         [](const std::string& v, Settings& s) { return readNumber(v, 0, kMaxVolume, s.volume); }},
+        {"autofire", [](const Settings& s) { return std::string(onOff(s.autofire)); },
+         [](const std::string& v, Settings& s) { return readOnOff(v, s.autofire); }},
+        {"fullscreen", [](const Settings& s) { return std::string(onOff(s.fullscreen)); },
+         [](const std::string& v, Settings& s) { return readOnOff(v, s.fullscreen); }},
+        {"window-scale",
+         [](const Settings& s) {
+             return s.windowScale == 0 ? std::string("auto") : std::to_string(s.windowScale);
+         },
+         [](const std::string& v, Settings& s) {
+             if (v == "auto") {
+                 s.windowScale = 0;
+                 return true;
+             }
+             return readNumber(v, 1, kLargestWindowScale, s.windowScale);
+         }},
+        {"initials", [](const Settings& s) { return s.initials; },
+         [](const std::string& v, Settings& s) {
+             const bool valid = v.size() == 3 && std::all_of(v.begin(), v.end(), [](char c) {
+                                    return c >= 'A' && c <= 'Z';
+                                });
+             if (valid)
+                 s.initials = v;
+             return valid;
+         }},
+        {"pad.swap-ab", [](const Settings& s) { return std::string(onOff(s.swapAB)); },
+         [](const std::string& v, Settings& s) { return readOnOff(v, s.swapAB); }},
+    };
+    for (int each = 0; each < kChosenKeyActions; ++each) {
+        const Action action = static_cast<Action>(each);
+        all.push_back({actionKey(action),
+                       [action](const Settings& s) { return keysText(s.keys.controlsOf(action)); },
+                       [action](const std::string& v, Settings& s) {
+                           std::vector<SDLKey> keys;
+                           if (!readKeys(v, keys))
+                               return false;
+                           s.keys.set(action, keys);
+                           return true;
+                       }});
+    }
+    for (const PadLayoutName& pad : kPadLayouts)
+        for (Action action : platform::kPadActions) {
+            const PadLayout layout = pad.layout;
+            all.push_back({padKey(pad.name, action),
+                           [layout, action](const Settings& s) {
+                               return buttonsText(s.padFor(layout).controlsOf(action));
+                           },
+                           [layout, action](const std::string& v, Settings& s) {
+                               std::vector<int> buttons;
+                               if (!readButtons(v, buttons))
+                                   return false;
+                               s.padFor(layout).set(action, buttons);
+                               return true;
+                           }});
+        }
+    return all;
+}
+// A file may hold a key for two actions, or one button for two: then those keys, or that pad's
+// buttons, go back to the defaults as a whole.
+void keepEveryActionReachable(Settings& settings, std::vector<std::string>& damaged) {
+    if (!settings.keys.isConsistent()) {
+        settings.keys = KeyBindings::defaults();
+        damaged.push_back("the keys (one key for two actions, or a key the game keeps)");
+    }
+    for (const PadLayoutName& pad : kPadLayouts)
+        if (!settings.padFor(pad.layout).isConsistent()) {
+            settings.padFor(pad.layout) = PadBindings::defaultsFor(pad.layout);
+            damaged.push_back(std::string("the ") + pad.name +
+                              " pad's buttons (one button for two actions)");
+        }
+}
+} // namespace
+
+const std::vector<SettingEntry>& settingEntries() {
+    static const std::vector<SettingEntry> all = makeEntries();
+    return all;
+}
+
+Settings::Settings() : volume(kInitialVolume) {}
+
+PadBindings& Settings::padFor(PadLayout layout) {
+    return layout == PadLayout::StandardController ? controllerPad
+           : layout == PadLayout::Generic          ? joystickPad
+                                                   : handheldPad;
+}
+
+const PadBindings& Settings::padFor(PadLayout layout) const {
+    return const_cast<Settings*>(this)->padFor(layout);
+}
+
+bool Settings::sameChoicesAs(const Settings& other) const {
+    Settings mine = *this, theirs = other;
+    mine.unknownLines.clear();
+    theirs.unknownLines.clear();
+    return mine.toText() == theirs.toText();
+}
+
+std::string Settings::toText() const {
+    std::string text = std::string(kVersionLine) + "\n";
+    for (const SettingEntry& entry : settingEntries())
+        text += entry.key + " = " + entry.write(*this) + "\n";
+    for (const std::string& line : unknownLines)
+        text += line + "\n";
+    return text;
+}
+
+bool Settings::fromText(const std::string& text, Settings& settings,
+                        std::vector<std::string>& damaged) {
+    settings = Settings();
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || trimmed(line) != kVersionLine)
+        return false;
+    const std::vector<SettingEntry>& known = settingEntries();
+    while (std::getline(lines, line)) {
+        const auto equals = line.find('=');
+        const std::string key = equals == std::string::npos ? "" : trimmed(line.substr(0, equals));
+        const auto entry = std::find_if(known.begin(), known.end(),
+                                        [&](const SettingEntry& each) { return each.key == key; });
+        if (entry == known.end()) {
+            if (!trimmed(line).empty())
+                settings.unknownLines.push_back(line);
+            continue;
+        }
+        Settings trial = settings;
+        if (entry->read(trimmed(line.substr(equals + 1)), trial))
+            settings = trial;
+        else
+            damaged.push_back(trimmed(line));
+    }
+    keepEveryActionReachable(settings, damaged);
+    return true;
+}

@@ -1,0 +1,92 @@
+#include "screens/Run.h"
+
+#include "platform/Input.h"
+#include "platform/Storage.h"
+#include "platform/Window.h"
+#include "screens/PlayScreen.h"
+#include "screens/TitleScreen.h"
+#include "shell/Buttons.h"
+#include "shell/Sound.h"
+
+#include <cstdio>
+
+namespace {
+std::string folderFor(const platform::Extras& offers, platform::Keeps what) {
+    return offers.keepsFiles ? platform::storage().folderFor(what) : std::string();
+}
+
+void showFullscreen(bool on) {
+    platform::Window& window = platform::window();
+    if (window.offersFullscreen() && window.isFullscreen() != on)
+        window.setFullscreen(on);
+}
+} // namespace
+
+Run::Run(const platform::Extras& offered)
+    : offers(offered), playerSettings(folderFor(offered, platform::Keeps::Settings)),
+      table(folderFor(offered, platform::Keeps::Scores)), shared{screens, playerSettings, table,
+                                                                 offers} {
+    screens.everyFrame([this] {
+        playerSettings.saveIfDue(SDL_GetTicks());
+        if (platform::input().takeNewGameRequest())
+            PlayScreen::startNew(shared);
+    });
+    if (offers.addsPictures())
+        screens.drawnLast(
+            [this](SDL_Surface* screen, int panel) { volumeGauge.draw(screen, panel); });
+    if (!offers.keepsFiles)
+        return;
+    if (!playerSettings.isKept())
+        std::fprintf(stderr, "rotorstorm: there is no folder for the player's files here (HOME "
+                             "is not set), so nothing of this run will be kept\n");
+    // Full screen asked for at start (ROTORSTORM_FULLSCREEN) stays, whatever the file says.
+    const bool fullscreenAtStart = platform::window().isFullscreen();
+    connectSettings();
+    playerSettings.load();
+    showFullscreen(playerSettings.current().fullscreen || fullscreenAtStart);
+    playerSettings.listen("fullscreen",
+                          [](const Settings& now) { showFullscreen(now.fullscreen); });
+    playerSettings.listen("volume", [this](const Settings& now) { volumeGauge.show(now.volume); });
+    table.load();
+}
+
+Run::~Run() {
+    setVolumeOwner(nullptr);
+    platform::whenFullscreenSwitched(nullptr);
+}
+
+// Whatever uses a setting is told of it here: at start, and whenever it changes, whoever
+// changed it - the options, the volume buttons, the full-screen keys.
+void Run::connectSettings() {
+    playerSettings.listen("key.", [](const Settings& now) { setKeyBindings(now.keys); });
+    playerSettings.listen("pad.", [](const Settings& now) {
+        platform::PadBindings pad = now.padFor(platform::padBindings().layout());
+        pad.setAbSwapped(now.swapAB);
+        platform::setPadBindings(pad);
+    });
+    playerSettings.listen("volume", [](const Settings& now) { setVolume(now.volume); });
+    playerSettings.listen("window-scale", [](const Settings& now) {
+        platform::Window& window = platform::window();
+        if (window.largestScale() > 0 && now.windowScale != window.scale())
+            window.setScale(now.windowScale);
+    });
+    setVolumeOwner(
+        [this](int level) { playerSettings.change([level](Settings& s) { s.volume = level; }); });
+    platform::whenFullscreenSwitched(
+        [this](bool on) { playerSettings.change([on](Settings& s) { s.fullscreen = on; }); });
+}
+
+bool Run::play() {
+    begin();
+    screens.run();
+    return end();
+}
+
+void Run::begin() {
+    screens.push(std::make_unique<TitleScreen>(shared));
+}
+
+bool Run::end() {
+    playerSettings.saveNow();
+    return !shared.failed;
+}

@@ -1,0 +1,7 @@
+#include "screens/StackedScreen.h"
+
+#include "shell/Pictures.h"
+
+int StackedScreen::panelPicture() const {
+    return picture::kBackground;
+}

@@ -1,0 +1,309 @@
+// The table as the player keeps it, in real files: saved and read back, a damaged file moved
+// aside, a save that fails at any step, a folder that cannot be written, two copies of the
+// game saving at once.
+#include "playerfiles/HighScores.h"
+
+#include "ScratchFolder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ScoreEntry game(uint32_t score, const char* initials = "ANN") {
+    return {score, initials, 3, "2026-12-17"};
+}
+
+int countLines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(HighScores, GamesSavedInOneRunAreTheTableOfTheNext) {
+    ScratchFolder scratch;
+    const std::string folder = scratch.path() + "/data/rotorstorm"; // made on the first save
+    {
+        HighScores scores(folder);
+        scores.load();
+        EXPECT_TRUE(scores.table().empty()) << "no file yet: a new table, quietly";
+        EXPECT_EQ(scores.add(game(1300)), 0);
+        EXPECT_EQ(scores.add(game(2500, "BOB")), 0);
+        EXPECT_EQ(scores.add(game(700, "CAT")), 2);
+    }
+    EXPECT_EQ(contentsOf(folder + "/scores.txt"),
+              "rotorstorm scores 1\n2500 BOB 3 2026-12-17\n1300 ANN 3 2026-12-17\n"
+              "700 CAT 3 2026-12-17\n");
+    HighScores nextRun(folder);
+    nextRun.load();
+    EXPECT_EQ(nextRun.table().best(), 2500u);
+    EXPECT_EQ(nextRun.table().entries().size(), 3u);
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"scores.lock", "scores.txt"}))
+        << "nothing half-written left behind";
+}
+
+// Without a place for the player's files the table still works for the run, and is kept
+// nowhere.
+TEST(HighScores, WithoutAFolderTheTableLivesAsLongAsTheRun) {
+    HighScores scores("");
+    scores.load();
+    EXPECT_FALSE(scores.isKept());
+    EXPECT_TRUE(scores.earnsAPlace(5000));
+    EXPECT_EQ(scores.add(game(5000)), 0);
+    EXPECT_EQ(scores.table().best(), 5000u);
+}
+
+// A game kept as it ended takes its initials later: the same entry, renamed, and saved so.
+TEST(HighScores, AKeptGameTakesItsInitialsInItsOwnPlace) {
+    ScratchFolder folder(ScratchFolder::Enter::No);
+    HighScores scores(folder.path());
+    scores.load();
+    scores.add(game(2000, "TOP"));
+    const ScoreEntry kept = game(1300, "AAA");
+    ASSERT_EQ(scores.add(kept), 1);
+    ScoreEntry named = kept;
+    named.initials = "BQZ";
+    EXPECT_EQ(scores.replace(kept, named), 1);
+    EXPECT_EQ(scores.placeOf(named), 1);
+    EXPECT_EQ(scores.table().entries().size(), 2u) << "renamed, not added again";
+    HighScores reread(folder.path());
+    reread.load();
+    EXPECT_EQ(reread.placeOf(named), 1);
+}
+
+struct DamagedFile {
+    const char* name;
+    std::string bytes;
+};
+void PrintTo(const DamagedFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DamagedFiles : public ::testing::TestWithParam<DamagedFile> {};
+
+// One line naming the file, the file kept under another name byte for byte, a new table; and
+// the next game saves a good file in its place.
+TEST_P(DamagedFiles, AreMovedAsideWithOneLineAndANewTableBegins) {
+    ScratchFolder scratch;
+    scratch.write("scores.txt", GetParam().bytes);
+    HighScores scores(scratch.path());
+
+    testing::internal::CaptureStderr();
+    scores.load();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(countLines(said), 1) << said;
+    EXPECT_NE(said.find(scratch.path() + "/scores.txt"), std::string::npos) << said;
+    EXPECT_NE(said.find("scores.damaged"), std::string::npos) << said;
+    EXPECT_TRUE(scores.table().empty());
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged"), GetParam().bytes);
+
+    EXPECT_EQ(scores.add(game(1300)), 0);
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"),
+              "rotorstorm scores 1\n1300 ANN 3 2026-12-17\n");
+}
+
+const std::string kHead = "rotorstorm scores 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedFiles,
+    ::testing::Values(DamagedFile{"Truncated", kHead + "1300 ANN 3 20"}, DamagedFile{"Empty", ""},
+                      DamagedFile{"BinaryJunk", std::string("\0\xff\x13\x37junk\n", 9)},
+                      DamagedFile{"Huge", kHead + std::string(1 << 20, '7')},
+                      DamagedFile{"NegativeScore", kHead + "-5 ANN 3 2026-12-17\n"},
+                      DamagedFile{"BadInitials", kHead + "1300 a!n 3 2026-12-17\n"},
+                      DamagedFile{"UnknownVersion", "rotorstorm scores 9\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HighScores, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    ScratchFolder scratch;
+    scratch.write("scores.damaged", "the first");
+    scratch.write("scores.txt", "the second");
+    HighScores scores(scratch.path());
+    testing::internal::CaptureStderr();
+    scores.load();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged"), "the first");
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged-2"), "the second");
+}
+
+// The steps of a save, each of which can fail as a full disk or a failing card makes it fail.
+enum class Step { Write, ShortWrite, Flush, Rename };
+Step failing;
+bool failuresOn = false;
+
+ssize_t writeOrFail(int fd, const void* bytes, std::size_t count) {
+    if (failuresOn && failing == Step::Write) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (failuresOn && failing == Step::ShortWrite) { // some bytes go, then the disk is full
+        if (count > 8)
+            return ::write(fd, bytes, 8);
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, bytes, count);
+}
+int flushOrFail(int fd) {
+    if (failuresOn && failing == Step::Flush) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+int renameOrFail(const char* from, const char* to) {
+    if (failuresOn && failing == Step::Rename) {
+        errno = EROFS;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+constexpr SaveCalls kFailingCalls = {writeOrFail, flushOrFail, renameOrFail};
+
+class InterruptedSaves : public ::testing::TestWithParam<Step> {};
+
+// The old table stays exactly as it was, nothing half-written is left, the game keeps its
+// place for the run, and the next save takes it along.
+TEST_P(InterruptedSaves, LeaveTheOldTableAndTryAgainAtTheNextSave) {
+    ScratchFolder scratch;
+    HighScores scores(scratch.path(), kFailingCalls);
+    scores.load();
+    scores.add(game(900, "OLD"));
+    const std::string before = contentsOf(scratch.path() + "/scores.txt");
+
+    failing = GetParam();
+    failuresOn = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(scores.add(game(1300)), 0) << "kept in the table for this run";
+    const std::string said = testing::internal::GetCapturedStderr();
+    failuresOn = false;
+
+    EXPECT_EQ(countLines(said), 1) << said;
+    EXPECT_NE(said.find("cannot save the score table " + scratch.path()), std::string::npos)
+        << said;
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"), before);
+    EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"scores.lock", "scores.txt"}));
+    EXPECT_EQ(scores.table().best(), 1300u);
+
+    scores.add(game(500, "NEW"));
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"),
+              "rotorstorm scores 1\n1300 ANN 3 2026-12-17\n900 OLD 3 2026-12-17\n"
+              "500 NEW 3 2026-12-17\n");
+}
+
+std::string stepName(const ::testing::TestParamInfo<Step>& info) {
+    static const char* const kNames[] = {"Write", "ShortWrite", "Flush", "Rename"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InterruptedSaves,
+                         ::testing::Values(Step::Write, Step::ShortWrite, Step::Flush,
+                                           Step::Rename),
+                         stepName);
+
+// Runs body in a child process that may not write where it should not: the superuser may
+// write anywhere, so as root the child becomes nobody first. Returns what it said on stderr,
+// and its exit status in status.
+template <typename Body> std::string inChildWithoutPrivileges(Body body, int& status) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(3);
+        _exit(body());
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    waitpid(child, &status, 0);
+    return said;
+}
+
+TEST(HighScores, AFolderThatCannotBeWrittenCostsOneLineAndTheRunKeepsItsScores) {
+    ScratchFolder scratch;
+    scratch.write("scores.txt", "rotorstorm scores 1\n900 OLD 3 2026-12-17\n");
+    chmod(scratch.path().c_str(), 0555);
+    int status = 0;
+    const std::string said = inChildWithoutPrivileges(
+        [&] {
+            HighScores scores(scratch.path());
+            scores.load();
+            const bool readIt = scores.table().best() == 900;
+            const bool kept = scores.add(game(1300)) == 0 && scores.table().best() == 1300;
+            return readIt && kept ? 0 : 1;
+        },
+        status);
+    chmod(scratch.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    EXPECT_EQ(countLines(said), 1) << said;
+    EXPECT_NE(said.find("cannot save the score table " + scratch.path() + "/scores.txt"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"),
+              "rotorstorm scores 1\n900 OLD 3 2026-12-17\n");
+}
+
+// A save that takes its time, so that copies of the game saving at once truly overlap.
+ssize_t slowWrite(int fd, const void* bytes, std::size_t count) {
+    usleep(20000);
+    return ::write(fd, bytes, count);
+}
+constexpr SaveCalls kSlowCalls = {slowWrite, ::fsync, ::rename};
+
+TEST(HighScores, CopiesOfTheGameSavingAtOnceLoseNoGame) {
+    ScratchFolder scratch;
+    const char* pilots[] = {"AAA", "BBB", "CCC", "DDD", "EEE"};
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < 5; ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(go[1]);
+            HighScores scores(scratch.path(), kSlowCalls);
+            scores.load(); // every copy starts from the same empty table
+            char start;
+            const bool started = read(go[0], &start, 1) == 0; // the pipe closes for all at once
+            _exit(started && scores.add(game(1000 + 100 * i, pilots[i])) >= 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    close(go[0]);
+    close(go[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    HighScores after(scratch.path());
+    after.load();
+    std::vector<std::string> saved;
+    for (const ScoreEntry& entry : after.table().entries())
+        saved.push_back(entry.initials);
+    EXPECT_EQ(saved, (std::vector<std::string>{"EEE", "DDD", "CCC", "BBB", "AAA"}));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The real game, run after run, with a scripted player: the table it keeps in the player's
+// data folder, and the high score the next run starts from. The clock runs as fast as the
+// game can go, so a whole game takes a moment.
+#include "ScratchFolder.h"
+#include "ScriptedRun.h"
+#include "TestDisplay.h"
+#include "game/Score.h"
+#include "playerfiles/ScoreTable.h"
+#include "shell/BitmapBank.h"
+#include "shell/Pictures.h"
+#include "shell/Screen.h"
+
+#include <SDL.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTimeoutSeconds = 120;
+
+// Fire held from the start, no other key: the game is over at frame 2706 with 1300 points and
+// its banner gone before frame 3100; START there accepts the initials as they come up.
+const std::string kFireUntilItEnds = "0-3000 space; 3100-3103 return; 3150 quit";
+
+std::string buildTree() {
+    return fs::current_path().string();
+}
+
+// The run's settings go to a folder anyone may write, so that a run as nobody keeps them too.
+Environment playing(const std::string& dataHome, const std::string& script) {
+    static ScratchFolder settings(ScratchFolder::Enter::No);
+    chmod(settings.path().c_str(), 0777);
+    return scriptedRun(dataHome, settings.path(), script);
+}
+
+// The last four digit cells of the high score on the right-hand panel: of a screen saved as a
+// BMP file, and as the game draws a value there.
+std::vector<Uint32> highScoreField(SDL_Surface* screen) {
+    constexpr int kCells = 4;
+    const SDL_Surface* digit = surfaceOf(picture::kDigit0);
+    std::vector<Uint32> pixels;
+    for (int y = kHighScoreY; y < kHighScoreY + digit->h; ++y)
+        for (int x = kScoreX + digit->w - kCells * digit->w; x < kScoreX + digit->w; ++x)
+            pixels.push_back(getPixel(screen, x, y));
+    return pixels;
+}
+
+std::vector<Uint32> shownHighScore(const std::string& shot) {
+    SDL_Surface* loaded = SDL_LoadBMP(shot.c_str());
+    if (!loaded)
+        return {};
+    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    std::vector<Uint32> field = highScoreField(converted);
+    SDL_FreeSurface(converted);
+    return field;
+}
+
+std::vector<Uint32> drawnHighScore(uint32_t value) {
+    SDL_FillRect(getDisplay(), nullptr, rgb(0, 0, 0));
+    drawNumber(kScoreX, kHighScoreY, value, rgb(255, 0, 0), true);
+    return highScoreField(getDisplay());
+}
+
+TEST(KeptTable, TheNextRunStartsFromTheBestGameOfTheLast) {
+    loadTestBitmaps();
+    ScratchFolder data(ScratchFolder::Enter::No);
+    // The panel's numbers are first drawn as the first mission starts, in the game's second
+    // frame: frame 2, after the title's.
+    const std::string shot = data.path() + "/first-mission-start.bmp";
+
+    const ChildResult first = runChild(ROTORSTORM_BINARY, buildTree(),
+                                       playing(data.path(), kFireUntilItEnds), kTimeoutSeconds);
+    ASSERT_TRUE(first.exited) << first.errors;
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.errors, "");
+    const std::string table = contentsOf(data.path() + "/rotorstorm/scores.txt");
+    EXPECT_EQ(table, "rotorstorm scores 1\n1300 AAA 1 " + today() + "\n");
+
+    const ChildResult second =
+        runChild(ROTORSTORM_BINARY, buildTree(),
+                 playing(data.path(), "2 shot " + shot + "; 3 quit"), kTimeoutSeconds);
+    ASSERT_TRUE(second.exited) << second.errors;
+    EXPECT_EQ(second.status, 0) << second.errors;
+    const std::vector<Uint32> shown = shownHighScore(shot);
+    ASSERT_FALSE(shown.empty()) << "no screen saved at frame 1";
+    EXPECT_EQ(shown, drawnHighScore(1300)) << "HI-SCORE 1300 from the first mission start";
+    EXPECT_NE(shown, drawnHighScore(0));
+}
+
+// A damaged table costs one line naming it; it is moved aside, never deleted, and a fresh
+// table takes the game. A folder that cannot be written costs one line, and the run plays
+// on and ends as it should.
+TEST(KeptTable, ADamagedOrUnwritableTableCostsOneLineAndTheGamePlaysOn) {
+    ScratchFolder data(ScratchFolder::Enter::No);
+    data.write("rotorstorm/scores.txt", "rotorstorm scores 1\n-1300 ANN 1 2026-12-17\n");
+    const ChildResult damaged = runChild(ROTORSTORM_BINARY, buildTree(),
+                                         playing(data.path(), kFireUntilItEnds), kTimeoutSeconds);
+    ASSERT_TRUE(damaged.exited) << damaged.errors;
+    EXPECT_EQ(damaged.status, 0);
+    EXPECT_EQ(std::count(damaged.errors.begin(), damaged.errors.end(), '\n'), 1) << damaged.errors;
+    EXPECT_NE(damaged.errors.find(data.path() + "/rotorstorm/scores.txt"), std::string::npos)
+        << damaged.errors;
+    EXPECT_EQ(contentsOf(data.path() + "/rotorstorm/scores.damaged"),
+              "rotorstorm scores 1\n-1300 ANN 1 2026-12-17\n");
+    EXPECT_EQ(contentsOf(data.path() + "/rotorstorm/scores.txt"),
+              "rotorstorm scores 1\n1300 AAA 1 " + today() + "\n");
+
+    const std::string folder = data.path() + "/rotorstorm";
+    fs::remove(folder + "/scores.txt");
+    chmod(data.path().c_str(), 0755);
+    chmod(folder.c_str(), 0555);
+    const ChildResult readOnly =
+        runChild(ROTORSTORM_BINARY, buildTree(), playing(data.path(), kFireUntilItEnds),
+                 kTimeoutSeconds, Privileges::DroppedFromRoot);
+    chmod(folder.c_str(), 0755);
+    ASSERT_TRUE(readOnly.exited) << readOnly.errors;
+    EXPECT_EQ(readOnly.status, 0) << readOnly.errors;
+    EXPECT_EQ(std::count(readOnly.errors.begin(), readOnly.errors.end(), '\n'), 1)
+        << readOnly.errors;
+    EXPECT_NE(readOnly.errors.find("cannot save the score table " + folder), std::string::npos)
+        << readOnly.errors;
+    EXPECT_FALSE(fs::exists(folder + "/scores.txt"));
+}
+
+// The console keeps the design: no file, no initials, one game.
+TEST(KeptTable, TheConsoleKeepsNothing) {
+    ScratchFolder data(ScratchFolder::Enter::No);
+    const ChildResult run = runChild(CONSOLE_BINARY, buildTree(),
+                                     playing(data.path(), kFireUntilItEnds), kTimeoutSeconds);
+    ASSERT_TRUE(run.exited) << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(fs::is_empty(data.path())) << "nothing written";
+}
+
+} // namespace
