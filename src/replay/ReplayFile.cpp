@@ -69,7 +69,7 @@ std::optional<uint64_t> wholeNumber(const std::string& text, uint64_t largest) {
         if (c < '0' || c > '9')
             return std::nullopt;
         const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (value > (largest - digit) / 10)
+        if (digit > largest || value > (largest - digit) / 10)
             return std::nullopt;
         value = value * 10 + digit;
     }
@@ -245,8 +245,11 @@ ReplayReading readReplayFile(std::string_view bytes) {
         return damaged("it is larger than any replay, " + std::to_string(bytes.size()) + " bytes");
     HeaderLines header(bytes);
     std::string line, problem;
-    if (!header.next(line, problem) || line.compare(0, kFormatLine.size(), kFormatLine) != 0)
+    const bool startsAsReplay = bytes.substr(0, kFormatLine.size()) == kFormatLine;
+    if (!startsAsReplay)
         return damaged("it is not a Rotorstorm replay");
+    if (!header.next(line, problem))
+        return damaged(problem);
     const std::string format = line.substr(kFormatLine.size());
     const auto formatNumber = wholeNumber(format, INT32_MAX);
     if (!formatNumber || *formatNumber == 0)
