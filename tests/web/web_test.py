@@ -31,6 +31,7 @@ BUILD = os.path.abspath(sys.argv[1])
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SHOTS = os.path.join(BUILD, 'screenshots')
 GOLDENS = os.path.join(SOURCE, 'tests', 'replay', 'goldens')
+REPLAYS = os.path.join(SOURCE, 'tests', 'replay', 'replays')
 
 SCREEN_W, SCREEN_H = 320, 240
 PLAYFIELD = (64, 256)  # columns of the playfield, between the side panels
@@ -1030,6 +1031,36 @@ def check_goldens(browser, server):
                   '%d frames in %.0f ms: %.0f times' % (frames, replay['ms'], speed))
 
 
+def claimed_by(path):
+    """The line verify prints for a replay file that holds: what its header claims."""
+    header = {}
+    with open(path, 'rb') as replay:
+        for raw in replay:
+            key, _, value = raw.decode('ascii', 'replace').rstrip('\n').partition(' ')
+            header[key] = value
+            if key == 'buttons':  # the last line of the header; the coded buttons follow
+                break
+    return 'score=%s mission=%s frames=%s' % (header['score'], header['mission'], header['frames'])
+
+
+def check_replay_files(browser, server):
+    for file in sorted(os.listdir(REPLAYS)):
+        if not file.endswith('.rsr'):
+            continue
+        name = file[:-len('.rsr')]
+        browser.open(server.base + '/replay/replay.html?verify=' + name)
+        replay = wait_for(browser, 'return window.replay && window.replay.status !== null'
+                                   ' && window.replay', 180, 0.25)
+        if not replay:
+            check('replay file %s verifies' % name, False, 'no result in 180 s')
+            continue
+        want = claimed_by(os.path.join(REPLAYS, file))
+        check('replay file %s verifies, as on the desktop' % name,
+              replay['status'] == 0 and replay['lines'] == [want],
+              'status %s, printed %r, errors %r; the file claims %r' % (
+                  replay['status'], replay['lines'], replay['errors'][-2:], want))
+
+
 def check_site():
     """What any browser is sent by the serve script's server: the compressed copies, the
     page's size, the app's icons."""
@@ -1097,7 +1128,8 @@ def run_engine(key, server, chopper, bullet, title):
     for what, make, run in [
             ('play', lambda: engine(), lambda b: check_page_and_play(b, server, chopper, bullet, title)),
             ('gamepad', lambda: engine(), lambda b: check_gamepad(b, server, chopper, bullet, title)),
-            ('goldens', lambda: engine(), lambda b: check_goldens(b, server)),
+            ('goldens', lambda: engine(),
+             lambda b: (check_goldens(b, server), check_replay_files(b, server))),
             ('failures and files', lambda: engine(),
              lambda b: (check_failures(b, server), check_storage(b, server, title)))] + [
             ('touch ' + o, (lambda s=s: engine(phone=s)),
