@@ -15,6 +15,10 @@ ReplayPlayer::~ReplayPlayer() {
 }
 
 void ReplayPlayer::begin() {
+    end();
+    // The world's lists are built only where missing, so a replay must not find one standing.
+    if (player())
+        endGame();
     levelBefore = difficulty();
     drawsBefore = randomDraws();
     highScoreBefore = getHighScore();

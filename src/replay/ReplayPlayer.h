@@ -18,9 +18,9 @@ class ReplayPlayer {
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
     // The recorded game begins: its level, the random sequence where it stood, a score of 0 and
-    // a fresh world at its first mission, the game reading its buttons from the replay. The
-    // pictures must be as loaded (a game paints its missions' colours on them), as for any
-    // new game; no world may be standing.
+    // a fresh world at its first mission (a world still standing is torn down first), the game
+    // reading its buttons from the replay. Its pictures are the caller's: as loaded, as for any
+    // new game, or they keep the last game's mission colours (which change no frame).
     void begin();
     // Before a frame: its recorded buttons, for the game to read. False when none are left.
     // The volume buttons are left out: they change only the watcher's sound, never a frame.

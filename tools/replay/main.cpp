@@ -99,6 +99,7 @@ struct Options {
     std::string initials = "AAA";
     std::string date;
     std::string verify;
+    int playOptions = 0; // those that say how to play a script, which --verify does not take
 };
 
 // Today, as the player's table writes a day.
@@ -162,6 +163,8 @@ bool readOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (option.rfind("--", 0) == 0 && option != "--data" && option != "--verify")
+            ++options.playOptions;
         if (option == "--help" || option == "-h") {
             return false;
         } else if (option == "--frames" && hasValue) {
@@ -212,11 +215,7 @@ bool readOptions(int argc, char** argv, Options& options) {
 // A replay file is verified exactly as the game's own --verify does it, so CI can run it here
 // natively and in the browsers.
 int verify(const Options& options) {
-    const bool alone = options.script.empty() && options.expected.empty() &&
-                       options.record.empty() && options.shots.empty() && !options.events &&
-                       options.frameLimit < 0 && options.digestEvery == 0 &&
-                       options.panelDigestEvery == 0;
-    if (!alone) {
+    if (options.playOptions > 0 || !options.script.empty()) {
         std::fputs("rotorstorm-replay: --verify takes only --data besides its file\n", stderr);
         return kUsageError;
     }
