@@ -178,6 +178,22 @@ TEST(ReplayFile, RefusesADamagedFileSayingWhatIsWrong) {
     }
 }
 
+// Whatever byte is changed - in the header, the buttons, the checks or the checksum line
+// itself - the file is refused, never read as another game.
+TEST(ReplayFile, RefusesAnyOneByteChangedAnywhere) {
+    const std::string good = sampleBytes();
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (unsigned char flip : {0x01, 0x80, 0xff}) {
+            std::string bad = good;
+            bad[at] = static_cast<char>(bad[at] ^ flip);
+            const ReplayReading reading = readReplayFile(bad);
+            EXPECT_NE(reading.verdict, ReplayReading::Verdict::Read)
+                << "byte " << at << " ^ " << int{flip};
+            EXPECT_FALSE(reading.problem.empty());
+        }
+    }
+}
+
 // The one difference a replay cannot survive is the rules; the game's own version only says
 // who recorded it.
 TEST(ReplayFile, RefusesOtherRulesOrAnotherFormatNamingBothVersions) {
