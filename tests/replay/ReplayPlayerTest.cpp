@@ -50,12 +50,7 @@ class ReplayGame : public testing::Test {
   protected:
     void SetUp() override {
         loadTestBitmaps();
-        static bool soundsLoaded = false; // the mixer opens once per process, as in the game
-        if (!soundsLoaded) {
-            loadSounds();
-            std::atexit(freeSounds);
-            soundsLoaded = true;
-        }
+        loadTestSounds();
         resetScore();
         seedRandom(kRunSeed);
         setDifficulty(Difficulty::Normal);

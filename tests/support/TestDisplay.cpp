@@ -2,6 +2,7 @@
 
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
+#include "shell/Sound.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -26,6 +27,16 @@ void loadTestBitmaps() {
         return;
     openTestDisplay();
     ASSERT_TRUE(loadBitmaps()) << "run the tests from the build tree, where gfx/ is generated";
+    loaded = true;
+}
+
+void loadTestSounds() {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    openTestDisplay();
+    loadSounds();
+    std::atexit(freeSounds);
     loaded = true;
 }
 

@@ -998,16 +998,24 @@ def expected_lines(name):
         return [line.rstrip() for line in recording if line.strip() and not line.startswith('#')]
 
 
+def played_on_replay_page(browser, server, query, what):
+    """replay.html?QUERY played to its end: what the player printed and its status, or None
+    (failing the check WHAT) when it gives no result in time."""
+    browser.open(server.base + '/replay/replay.html?' + query)
+    replay = wait_for(browser, 'return window.replay && window.replay.status !== null'
+                               ' && window.replay', 180, 0.25)
+    if not replay:
+        check(what, False, 'no result in 180 s')
+    return replay
+
+
 def check_goldens(browser, server):
     for script in sorted(os.listdir(GOLDENS)):
         if not script.endswith('.script'):
             continue
         name = script[:-len('.script')]
-        browser.open(server.base + '/replay/replay.html?' + name)
-        replay = wait_for(browser, 'return window.replay && window.replay.status !== null'
-                                   ' && window.replay', 180, 0.25)
+        replay = played_on_replay_page(browser, server, name, 'golden replay %s plays' % name)
         if not replay:
-            check('golden replay %s plays' % name, False, 'no result in 180 s')
             continue
         got, want = replay['lines'], expected_lines(name)
         first = next((i for i, (a, b) in enumerate(zip(want, got)) if a != b), None)
@@ -1048,11 +1056,9 @@ def check_replay_files(browser, server):
         if not file.endswith('.rsr'):
             continue
         name = file[:-len('.rsr')]
-        browser.open(server.base + '/replay/replay.html?verify=' + name)
-        replay = wait_for(browser, 'return window.replay && window.replay.status !== null'
-                                   ' && window.replay', 180, 0.25)
+        replay = played_on_replay_page(browser, server, 'verify=' + name,
+                                       'replay file %s verifies' % name)
         if not replay:
-            check('replay file %s verifies' % name, False, 'no result in 180 s')
             continue
         want = claimed_by(os.path.join(REPLAYS, file))
         check('replay file %s verifies, as on the desktop' % name,

@@ -9,6 +9,7 @@
 #include "ScreenDigest.h"
 #include "ScreenShot.h"
 
+#include "frontend/ScoreTable.h"
 #include "game/LivesAndShieldPanel.h"
 #include "game/Random.h"
 #include "replay/ReplayFile.h"
@@ -20,7 +21,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -101,16 +101,6 @@ struct Options {
     std::string verify;
     int playOptions = 0; // those that say how to play a script, which --verify does not take
 };
-
-// Today, as the player's table writes a day.
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char day[11];
-    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
-    return day;
-}
 
 // The game runs from its data folder, so a shot's relative path is taken from where the
 // player was started.
