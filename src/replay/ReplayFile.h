@@ -27,8 +27,8 @@
 
 // No replay is larger: a day of play as busy as a busy ten minutes is about 2.5 MB.
 constexpr std::size_t kMaxReplayFileBytes = std::size_t{4} << 20;
-// The draws a run may have made before a game (the game skips them to start its replay):
-// about a thousand hours of play in one run.
+// The draws a run may have made before a game, which playing its replay skips: at some 80 draws
+// a frame, about 250 hours of play in one run (and half a minute to skip them all).
 constexpr uint64_t kMaxDrawsBefore = UINT32_MAX;
 constexpr int kReplayFormat = 1;
 
