@@ -3,8 +3,8 @@
 #             the icons, the web app manifest and service worker, the licence notice's
 #             files, and a gzip and a Brotli copy of each; any static web server can serve
 #             it as it is
-#   replay/   the replay player in WebAssembly, with the golden replays packed beside the
-#             data, for scripts/web-test.sh
+#   replay/   the replay player in WebAssembly, with the golden replays and the replay files
+#             packed beside the data, for scripts/web-test.sh
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(WEB_REPLAY_DIR ${CMAKE_BINARY_DIR}/replay)
 set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/web/page)
@@ -33,9 +33,11 @@ set_target_properties(rotorstorm PROPERTIES
   LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY};${WEB_SAVES_JS}")
 
 target_link_options(rotorstorm-replay PRIVATE ${WEB_GAME_LINK_OPTIONS}
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens")
-# A golden replay added or changed is packed again.
-file(GLOB WEB_GOLDENS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/replay/goldens/*)
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/replays@/replays")
+# A golden replay or a replay file added or changed is packed again.
+file(GLOB WEB_GOLDENS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/replay/goldens/*
+  ${PROJECT_SOURCE_DIR}/tests/replay/replays/*)
 set_target_properties(rotorstorm-replay PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WEB_REPLAY_DIR}
   LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY};${WEB_GOLDENS}")

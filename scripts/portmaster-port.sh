@@ -25,7 +25,7 @@
 # a device with an aarch64 system and for one with a 32-bit system only, that the launch
 # script starts the right build, a pad reaches play, the game keeps its files in conf/, and
 # it ends with status 0 on SIGTERM and on Select+Start; and that the golden replays give the
-# recorded screen digests on both builds. scripts/portmaster-check.sh then runs PortMaster's
+# recorded screen digests, and the replay files verify, on both builds. scripts/portmaster-check.sh then runs PortMaster's
 # own checks on the zip, and scripts/portmaster-screens.sh tries it at handhelds' screen sizes.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -137,7 +137,7 @@ for device_arch in aarch64 armhf; do
 done
 
 for device_arch in aarch64 armhf; do
-  step "golden replays on the $device_arch build, with its own libraries"
+  step "golden replays and replay files on the $device_arch build, with its own libraries"
   for script in "$ROOT"/tests/replay/goldens/*.script; do
     expected=${script%.script}.expected
     [ -f "$expected" ] || continue
@@ -145,6 +145,12 @@ for device_arch in aarch64 armhf; do
       LD_LIBRARY_PATH=$game/libs.$device_arch SDL_JOYSTICK_DISABLE_UDEV=$(device_without_udev) \
       "${build_of[$device_arch]}/rotorstorm-replay" --events --digest-every 10 --check "$expected" "$script"
     echo "$(basename "$script" .script): the same events and screen digests as recorded"
+  done
+  for replay in "$ROOT"/tests/replay/replays/*.rsr; do
+    QEMU_LD_PREFIX=${device_of[$device_arch]} QEMU_CPU=${qemu_cpu_of_arch[$device_arch]} \
+      LD_LIBRARY_PATH=$game/libs.$device_arch SDL_JOYSTICK_DISABLE_UDEV=$(device_without_udev) \
+      "${build_of[$device_arch]}/rotorstorm-replay" --verify "$replay"
+    echo "$(basename "$replay"): verified, every state check as recorded"
   done
 done
 step "the port passed: $out/rotorstorm.zip"

@@ -41,3 +41,26 @@ TEST(Random, SeedingStartsTheGamesSequenceAgain) {
     seedRandom(kRunSeed);
     EXPECT_EQ(nextRandom(), RandomSequence(kRunSeed).next());
 }
+
+// A replay of a later game in a run starts the sequence where that game found it: counting the
+// draws and skipping as many from the run's seed lands on the same next draw.
+TEST(Random, RestartingAtADrawCountGoesOnFromTheSameDraw) {
+    seedRandom(kRunSeed);
+    EXPECT_EQ(randomDraws(), 0u);
+    for (int i = 0; i < 4321; ++i)
+        nextRandom();
+    const uint64_t counted = randomDraws();
+    EXPECT_EQ(counted, 4321u);
+    const int next = nextRandom();
+    const int afterNext = nextRandom();
+
+    for (int i = 0; i < 99; ++i) // anywhere else in the sequence
+        nextRandom();
+    restartRandomAt(counted);
+    EXPECT_EQ(randomDraws(), counted);
+    EXPECT_EQ(nextRandom(), next);
+    EXPECT_EQ(nextRandom(), afterNext);
+
+    seedRandom(7);
+    EXPECT_EQ(randomDraws(), 0u) << "a new seed starts the count again";
+}

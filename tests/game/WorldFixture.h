@@ -18,14 +18,7 @@ class WorldTest : public testing::Test {
   protected:
     void SetUp() override {
         loadTestBitmaps();
-        static bool soundsLoaded = false; // the mixer opens once per process, as in the game
-        if (!soundsLoaded) {
-            loadSounds();
-            // The mixer's thread must stop before the process unwinds, or it may still be
-            // mixing while the libraries are torn down.
-            std::atexit(freeSounds);
-            soundsLoaded = true;
-        }
+        loadTestSounds();
         recolourAll(grey());
         resetScore();
         seedRandom(kRunSeed);

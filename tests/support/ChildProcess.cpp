@@ -20,15 +20,31 @@ std::string readAll(int fd) {
 } // namespace
 
 RunningChild::RunningChild(const std::string& program, const std::string& folder,
-                           const Environment& environment, Privileges privileges) {
-    int pipeEnds[2];
+                           const Environment& environment, Privileges privileges,
+                           const std::vector<std::string>& arguments) {
+    int pipeEnds[2], outputEnds[2];
     if (pipe(pipeEnds) != 0)
         return;
+    if (pipe(outputEnds) != 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return;
+    }
+    // Made before the fork: the child may only make async-signal-safe calls after it.
+    std::vector<std::string> words = arguments;
+    words.insert(words.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     child = fork();
     if (child == 0) {
         dup2(pipeEnds[1], STDERR_FILENO);
+        dup2(outputEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
+        close(outputEnds[0]);
+        close(outputEnds[1]);
         for (const auto& [name, value] : environment) {
             if (value.empty())
                 unsetenv(name.c_str());
@@ -40,13 +56,16 @@ RunningChild::RunningChild(const std::string& program, const std::string& folder
             (setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(126);
         if (chdir(folder.c_str()) == 0)
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
+    close(outputEnds[1]);
     errorPipe = pipeEnds[0];
-    // Read on a side thread so a chatty child never blocks on a full pipe.
-    reader = std::thread([this] { errors = readAll(errorPipe); });
+    outputPipe = outputEnds[0];
+    // Read on side threads so a chatty child never blocks on a full pipe.
+    errorReader = std::thread([this] { errors = readAll(errorPipe); });
+    outputReader = std::thread([this] { output = readAll(outputPipe); });
 }
 
 RunningChild::~RunningChild() {
@@ -73,15 +92,19 @@ ChildResult RunningChild::wait(double timeoutSeconds) {
         result.status = WEXITSTATUS(status);
     }
     child = -1;
-    reader.join();
+    errorReader.join();
+    outputReader.join();
     close(errorPipe);
+    close(outputPipe);
     result.errors = errors;
+    result.output = output;
     return result;
 }
 
 ChildResult runChild(const std::string& program, const std::string& folder,
-                     const Environment& environment, int timeoutSeconds, Privileges privileges) {
-    return RunningChild(program, folder, environment, privileges).wait(timeoutSeconds);
+                     const Environment& environment, int timeoutSeconds, Privileges privileges,
+                     const std::vector<std::string>& arguments) {
+    return RunningChild(program, folder, environment, privileges, arguments).wait(timeoutSeconds);
 }
 
 std::string makeEmptyFolder() {

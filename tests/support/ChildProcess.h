@@ -10,6 +10,7 @@ struct ChildResult {
     bool exited = false; // false: killed by a signal, or stopped for taking too long
     int status = -1;     // the exit status when it exited
     std::string errors;  // everything it wrote on stderr
+    std::string output;  // everything it wrote on stdout
 };
 
 // Extra environment for the child: a variable with an empty value is removed instead.
@@ -23,7 +24,8 @@ enum class Privileges { AsStarted, DroppedFromRoot };
 class RunningChild {
   public:
     RunningChild(const std::string& program, const std::string& folder,
-                 const Environment& environment, Privileges privileges = Privileges::AsStarted);
+                 const Environment& environment, Privileges privileges = Privileges::AsStarted,
+                 const std::vector<std::string>& arguments = {});
     ~RunningChild();
     pid_t pid() const { return child; }
     // Waits at most timeoutSeconds, then kills it.
@@ -32,14 +34,19 @@ class RunningChild {
   private:
     pid_t child = -1;
     int errorPipe = -1;
+    int outputPipe = -1;
     std::string errors;
-    std::thread reader;
+    std::string output;
+    std::thread errorReader;
+    std::thread outputReader;
 };
 
-// Starts program in folder with extra environment variables, waits at most timeoutSeconds.
+// Starts program in folder with extra environment variables and these arguments, waits at most
+// timeoutSeconds.
 ChildResult runChild(const std::string& program, const std::string& folder,
                      const Environment& environment, int timeoutSeconds,
-                     Privileges privileges = Privileges::AsStarted);
+                     Privileges privileges = Privileges::AsStarted,
+                     const std::vector<std::string>& arguments = {});
 
 // A fresh empty folder under the test temp directory.
 std::string makeEmptyFolder();

@@ -2,6 +2,7 @@
 
 #include "shell/BitmapBank.h"
 #include "shell/Screen.h"
+#include "shell/Sound.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -27,6 +28,16 @@ void loadTestBitmaps() {
     openTestDisplay();
     ASSERT_TRUE(loadBitmaps() && loadExtraPictures())
         << "run the tests from the build tree, where gfx/ is generated";
+    loaded = true;
+}
+
+void loadTestSounds() {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    openTestDisplay();
+    loadSounds();
+    std::atexit(freeSounds);
     loaded = true;
 }
 

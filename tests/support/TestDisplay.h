@@ -4,8 +4,11 @@
 
 // Every test program shares one real 320x240x16 display on SDL's dummy drivers, and the
 // bitmap bank generated into the build tree (tests run from there).
-SDL_Surface* openTestDisplay();        // idempotent
-void loadTestBitmaps();                // idempotent; opens the display first
+SDL_Surface* openTestDisplay(); // idempotent
+void loadTestBitmaps();         // idempotent; opens the display first
+// The sound effects and the mixer, opened once per process as in the game (idempotent); the
+// mixer's thread is stopped before the process unwinds, so it never mixes into unloaded code.
+void loadTestSounds();
 Uint32 rgb(Uint8 r, Uint8 g, Uint8 b); // a display pixel value
 
 struct SurfaceDeleter {

@@ -31,6 +31,7 @@ BUILD = os.path.abspath(sys.argv[1])
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SHOTS = os.path.join(BUILD, 'screenshots')
 GOLDENS = os.path.join(SOURCE, 'tests', 'replay', 'goldens')
+REPLAYS = os.path.join(SOURCE, 'tests', 'replay', 'replays')
 
 SCREEN_W, SCREEN_H = 320, 240
 PLAYFIELD = (64, 256)  # columns of the playfield, between the side panels
@@ -997,16 +998,24 @@ def expected_lines(name):
         return [line.rstrip() for line in recording if line.strip() and not line.startswith('#')]
 
 
+def played_on_replay_page(browser, server, query, what):
+    """replay.html?QUERY played to its end: what the player printed and its status, or None
+    (failing the check WHAT) when it gives no result in time."""
+    browser.open(server.base + '/replay/replay.html?' + query)
+    replay = wait_for(browser, 'return window.replay && window.replay.status !== null'
+                               ' && window.replay', 180, 0.25)
+    if not replay:
+        check(what, False, 'no result in 180 s')
+    return replay
+
+
 def check_goldens(browser, server):
     for script in sorted(os.listdir(GOLDENS)):
         if not script.endswith('.script'):
             continue
         name = script[:-len('.script')]
-        browser.open(server.base + '/replay/replay.html?' + name)
-        replay = wait_for(browser, 'return window.replay && window.replay.status !== null'
-                                   ' && window.replay', 180, 0.25)
+        replay = played_on_replay_page(browser, server, name, 'golden replay %s plays' % name)
         if not replay:
-            check('golden replay %s plays' % name, False, 'no result in 180 s')
             continue
         got, want = replay['lines'], expected_lines(name)
         first = next((i for i, (a, b) in enumerate(zip(want, got)) if a != b), None)
@@ -1028,6 +1037,34 @@ def check_goldens(browser, server):
             check('golden replay %s plays at least %d times faster than real time'
                   % (name, MIN_REPLAY_SPEED), speed >= MIN_REPLAY_SPEED,
                   '%d frames in %.0f ms: %.0f times' % (frames, replay['ms'], speed))
+
+
+def claimed_by(path):
+    """The line verify prints for a replay file that holds: what its header claims."""
+    header = {}
+    with open(path, 'rb') as replay:
+        for raw in replay:
+            key, _, value = raw.decode('ascii', 'replace').rstrip('\n').partition(' ')
+            header[key] = value
+            if key == 'buttons':  # the last line of the header; the coded buttons follow
+                break
+    return 'score=%s mission=%s frames=%s' % (header['score'], header['mission'], header['frames'])
+
+
+def check_replay_files(browser, server):
+    for file in sorted(os.listdir(REPLAYS)):
+        if not file.endswith('.rsr'):
+            continue
+        name = file[:-len('.rsr')]
+        replay = played_on_replay_page(browser, server, 'verify=' + name,
+                                       'replay file %s verifies' % name)
+        if not replay:
+            continue
+        want = claimed_by(os.path.join(REPLAYS, file))
+        check('replay file %s verifies, as on the desktop' % name,
+              replay['status'] == 0 and replay['lines'] == [want],
+              'status %s, printed %r, errors %r; the file claims %r' % (
+                  replay['status'], replay['lines'], replay['errors'][-2:], want))
 
 
 def check_site():
@@ -1097,7 +1134,8 @@ def run_engine(key, server, chopper, bullet, title):
     for what, make, run in [
             ('play', lambda: engine(), lambda b: check_page_and_play(b, server, chopper, bullet, title)),
             ('gamepad', lambda: engine(), lambda b: check_gamepad(b, server, chopper, bullet, title)),
-            ('goldens', lambda: engine(), lambda b: check_goldens(b, server)),
+            ('goldens', lambda: engine(),
+             lambda b: (check_goldens(b, server), check_replay_files(b, server))),
             ('failures and files', lambda: engine(),
              lambda b: (check_failures(b, server), check_storage(b, server, title)))] + [
             ('touch ' + o, (lambda s=s: engine(phone=s)),

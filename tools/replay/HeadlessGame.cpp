@@ -25,12 +25,16 @@ std::string HeadlessGame::programFolder() {
     return program.substr(0, program.rfind('/'));
 }
 
+bool HeadlessGame::enterDataFolder(const std::string& dataFolder) {
+    if (chdir(dataFolder.c_str()) == 0)
+        return true;
+    std::fprintf(stderr, "cannot enter %s, where gfx/ and sfx/ should be\n", dataFolder.c_str());
+    return false;
+}
+
 bool HeadlessGame::open(const std::string& dataFolder) {
-    if (chdir(dataFolder.c_str()) != 0) {
-        std::fprintf(stderr, "cannot enter %s, where gfx/ and sfx/ should be\n",
-                     dataFolder.c_str());
+    if (!enterDataFolder(dataFolder))
         return false;
-    }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!initScreen())
@@ -61,11 +65,11 @@ void HeadlessGame::passTitle() {
     }
 }
 
-void HeadlessGame::startGame() {
+void HeadlessGame::startGame(int firstMission) {
     buttons.set(0);
     setButtonSource(&buttons);
     frames = 0;
-    ::startGame();
+    ::startGame(firstMission);
 }
 
 bool HeadlessGame::runFrame(uint32_t mask, bool quitFirst) {

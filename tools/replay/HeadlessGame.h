@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Game.h"
 #include "shell/HeldButtons.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ class HeadlessGame {
     // programs, so that is where they play from unless told otherwise.
     static std::string programFolder();
 
+    // Moves into dataFolder, where gfx/ and sfx/ are; false, after one line on stderr, when it
+    // cannot.
+    static bool enterDataFolder(const std::string& dataFolder);
     // Moves into dataFolder (where gfx/ and sfx/ are), chooses the dummy video and audio
     // drivers (unless SDL_VIDEODRIVER or SDL_AUDIODRIVER say otherwise) and brings up the
     // shell. False, after one line on stderr, when the folder, the screen or a picture is
@@ -24,7 +28,9 @@ class HeadlessGame {
     // The title as the game shows it, left with a key press that is already waiting, so the
     // wait returns at once after emptying the queue.
     void passTitle();
-    void startGame(); // a new world, with this game's buttons routed to the controls
+    // A new world, with this game's buttons routed to the controls; a practice game starts at
+    // a later mission.
+    void startGame(int firstMission = kFirstMission);
     // One frame with the buttons of mask held; with quitFirst an SDL_QUIT is queued first,
     // so this is the last frame. False once the game has read a quit request. After game
     // over, START (or fire) pressed once the banner has gone starts another game, as on a

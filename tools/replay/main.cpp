@@ -1,6 +1,7 @@
 // rotorstorm-replay: plays the real game headless from a button script, fast, and tells
 // what came out: screen digests, screenshots and a one-line summary. The golden replays,
-// the preview animation and the frame-cost measurements are all made with it.
+// the preview animation and the frame-cost measurements are all made with it. It also records
+// a script's game as a replay file, and verifies replay files as the game's --verify does.
 #include "ButtonScript.h"
 #include "GameEvents.h"
 #include "HeadlessGame.h"
@@ -8,13 +9,20 @@
 #include "ScreenDigest.h"
 #include "ScreenShot.h"
 
+#include "playerfiles/ScoreTable.h"
 #include "game/LivesAndShieldPanel.h"
+#include "game/Random.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/VerifyReplay.h"
 #include "shell/BitmapBank.h"
 #include "shell/Pictures.h"
 #include "shell/Screen.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -38,7 +46,16 @@ constexpr const char* kUsage =
     "                         .bmp; a %d in PATH becomes the frame number\n"
     "  --playfield-shot FRAMES:PATH   the same, playfield columns 64..255 only\n"
     "  --events               report missions, UFOs, power-ups, lives and game over\n"
-    "  --check FILE           compare the output with FILE instead of printing it\n";
+    "  --check FILE           compare the output with FILE instead of printing it\n"
+    "  --level LEVEL          easy, normal or hard (default normal)\n"
+    "  --first-mission N      start at mission N, as a practice game does (default 1)\n"
+    "  --record OUT           write the game as a replay file; it ends as the game-over\n"
+    "                         banner goes, or at the script's quit or --frames\n"
+    "  --initials ABC         the replay's initials (default AAA)\n"
+    "  --date YYYY-MM-DD      the replay's day (default today)\n"
+    "usage: rotorstorm-replay --verify FILE [--data DIR]\n"
+    "  play a replay file again and print score=S mission=M frames=F; status 0 when it\n"
+    "  holds, 1 when it is damaged or the game differs, 2 when it is of other rules\n";
 
 struct ShotRequest {
     int64_t first;
@@ -76,6 +93,13 @@ struct Options {
     int64_t panelDigestEvery = 0;
     bool events = false;
     std::vector<ShotRequest> shots;
+    Difficulty level = Difficulty::Normal;
+    int64_t firstMission = kFirstMission;
+    std::string record;
+    std::string initials = "AAA";
+    std::string date;
+    std::string verify;
+    int playOptions = 0; // those that say how to play a script, which --verify does not take
 };
 
 // The game runs from its data folder, so a shot's relative path is taken from where the
@@ -129,6 +153,8 @@ bool readOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (option.rfind("--", 0) == 0 && option != "--data" && option != "--verify")
+            ++options.playOptions;
         if (option == "--help" || option == "-h") {
             return false;
         } else if (option == "--frames" && hasValue) {
@@ -151,6 +177,23 @@ bool readOptions(int argc, char** argv, Options& options) {
             if (!readShot(argv[++i], option == "--playfield-shot", shot))
                 return false;
             options.shots.push_back(shot);
+        } else if (option == "--level" && hasValue) {
+            const auto level = difficultyNamed(argv[++i]);
+            if (!level)
+                return false;
+            options.level = *level;
+        } else if (option == "--first-mission" && hasValue) {
+            if (!readCount(argv[++i], options.firstMission) || options.firstMission < 1 ||
+                options.firstMission > Replay::kLastMission)
+                return false;
+        } else if (option == "--record" && hasValue) {
+            options.record = fromStartFolder(argv[++i]);
+        } else if (option == "--initials" && hasValue) {
+            options.initials = argv[++i];
+        } else if (option == "--date" && hasValue) {
+            options.date = argv[++i];
+        } else if (option == "--verify" && hasValue) {
+            options.verify = fromStartFolder(argv[++i]);
         } else if (option[0] != '-' && options.script.empty()) {
             options.script = option;
         } else {
@@ -158,6 +201,39 @@ bool readOptions(int argc, char** argv, Options& options) {
         }
     }
     return true;
+}
+// A replay file is verified exactly as the game's own --verify does it, so CI can run it here
+// natively and in the browsers.
+int verify(const Options& options) {
+    if (options.playOptions > 0 || !options.script.empty()) {
+        std::fputs("rotorstorm-replay: --verify takes only --data besides its file\n", stderr);
+        return kUsageError;
+    }
+    if (!HeadlessGame::enterDataFolder(options.dataFolder.empty() ? HeadlessGame::programFolder()
+                                                                  : options.dataFolder))
+        return kStartupFailed;
+    return verifyReplayFile(options.verify, std::cout, std::cerr);
+}
+
+// The recorded game as a file, read back before it is kept: a value the file cannot hold (the
+// initials, the day) is told now rather than found by the next reader.
+int saveRecording(const Options& options, ReplayRecorder& recorder) {
+    const Replay replay =
+        recorder.finish(options.initials, options.date.empty() ? today() : options.date);
+    const std::string bytes = replayFileBytes(replay);
+    const ReplayReading check = readReplayFile(bytes);
+    if (check.verdict != ReplayReading::Verdict::Read) {
+        std::fprintf(stderr, "rotorstorm-replay: the replay would be %s\n", check.problem.c_str());
+        return kUsageError;
+    }
+    std::ofstream file(options.record, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "rotorstorm-replay: cannot write %s\n", options.record.c_str());
+        return kCannotWrite;
+    }
+    return kOk;
 }
 } // namespace
 
@@ -167,13 +243,16 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return kUsageError;
     }
+    if (!options.verify.empty())
+        return verify(options);
     ButtonScript script;
     std::string error;
     if (!options.script.empty() && !script.load(options.script, error)) {
         std::fprintf(stderr, "rotorstorm-replay: %s\n", error.c_str());
         return kUsageError;
     }
-    if (!script.hasQuit() && options.frameLimit < 0) {
+    // A recording ends by itself once the game is over.
+    if (!script.hasQuit() && options.frameLimit < 0 && options.record.empty()) {
         std::fputs("rotorstorm-replay: nothing ends the replay: put 'quit N' in the script or "
                    "give --frames N\n",
                    stderr);
@@ -190,12 +269,20 @@ int main(int argc, char** argv) {
     game.passTitle();
     if (options.digestEvery > 0)
         output.add("title digest " + digestText(screenDigest(getDisplay())));
-    game.startGame();
+    setDifficulty(options.level);
+    ReplayRecorder recorder;
+    const int firstMission = static_cast<int>(options.firstMission);
+    if (!options.record.empty())
+        recorder.begin(options.level, Replay::kFullSpeed, firstMission, randomDraws());
+    game.startGame(firstMission);
     bool shotsSaved = true;
     GameEvents events;
     std::vector<std::string> eventLines;
     for (int64_t frame = 0; options.frameLimit < 0 || frame < options.frameLimit; ++frame) {
-        const bool running = game.runFrame(script.heldAt(frame), frame == script.quitFrame());
+        const uint32_t held = script.heldAt(frame);
+        recorder.buttons(held);
+        const bool running = game.runFrame(held, frame == script.quitFrame());
+        recorder.frameDone();
         if (options.events) {
             eventLines.clear();
             events.observe(frame, eventLines);
@@ -216,13 +303,17 @@ int main(int argc, char** argv) {
                 shotsSaved =
                     saveScreenShot(getDisplay(), shot.pathFor(frame), shot.playfieldOnly) &&
                     shotsSaved;
-        if (!running)
+        if (!running || (!options.record.empty() && !recorder.isTakingFrames()))
             break;
     }
     output.add(game.summary());
     game.endGame();
     game.close();
 
+    if (!options.record.empty()) {
+        if (const int saved = saveRecording(options, recorder); saved != kOk)
+            return saved;
+    }
     if (!shotsSaved)
         return kCannotWrite;
     if (options.expected.empty()) {
