@@ -4,6 +4,7 @@
 #include "screens/ScoreBoard.h"
 #include "screens/ScreenStack.h"
 #include "screens/TitleScreen.h"
+#include "screens/TitleWords.h"
 #include "shell/Pictures.h"
 #include "shell/Screen.h"
 
@@ -23,6 +24,8 @@ void TableScreen::frame() {
 
 void TableScreen::draw(SDL_Surface* screen) {
     drawOverTitle(screen, session.scores.table());
+    if (session.offers.titleHints)
+        drawTitleWords(screen, tableWordsFor(platform::input().controlsInUse()));
 }
 
 // The table stands where the helicopter flies on the title: the game's name above it and the

@@ -59,6 +59,18 @@ TitleWords titleWordsFor(platform::Controls controls, const KeyBindings& keys,
                    (offerOptions ? std::string(kGap) + "O OPTIONS" : ""))};
 }
 
+TitleWords tableWordsFor(platform::Controls controls) {
+    switch (controls) {
+    case platform::Controls::Touch:
+        return {"", "TAP TO GO BACK", ""};
+    case platform::Controls::Pad:
+        return {"", "A OR B: BACK", ""};
+    case platform::Controls::Keyboard:
+        break;
+    }
+    return {"", "ENTER OR ESCAPE: BACK", ""};
+}
+
 void drawTitleWords(SDL_Surface* screen, const TitleWords& words) {
     SDL_Surface* foot = surfaceOf(picture::kTitleFoot);
     SDL_Rect at = {0, static_cast<Sint16>(kFootTop), 0, 0};

@@ -16,5 +16,7 @@ struct TitleWords {
 
 TitleWords titleWordsFor(platform::Controls controls, const KeyBindings& keys,
                          const platform::PadBindings& pad, bool offerOptions);
+// The words under the table shown on demand: how to go back, for the controls the player has.
+TitleWords tableWordsFor(platform::Controls controls);
 // The title's foot picture, with the words written on it as the title picture has its own.
 void drawTitleWords(SDL_Surface* screen, const TitleWords& words);

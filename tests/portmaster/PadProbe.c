@@ -1,9 +1,10 @@
 /* A handheld's pad, for the port's launch test. Loaded into the game with LD_PRELOAD (through
  * qemu's QEMU_SET_ENV), it plugs a virtual pad into the device's SDL 2 before the game's
- * SDL 1.2 looks for joysticks, and plays with it as a player would: Start on the title, then
- * a few seconds of flying and firing. With PAD_PROBE_QUIT=select-start it then holds Select
- * and Start together; otherwise it waits for whatever the test sends. Each step it takes is
- * written, one line each, to the file named by PAD_PROBE_LOG.
+ * SDL 1.2 looks for joysticks, and plays with it as a player would: Start on the title, Start
+ * again for PLAY in the title's menu, then a few seconds of flying and firing. With
+ * PAD_PROBE_QUIT=select-start it then holds Select and Start together; otherwise it waits for
+ * whatever the test sends. Each step it takes is written, one line each, to the file named by
+ * PAD_PROBE_LOG.
  *
  * The pad reaches the game only through SDL 2's game-controller layer, so it is seen only if
  * SDL_GAMECONTROLLERCONFIG names its GUID: built with -DPAD_PROBE_PRINT_GUID this file is a
@@ -112,6 +113,8 @@ int SDL_Init(uint32_t flags) {
 /* A frame of play copies the playfield, columns 64 to 255, to the screen. */
 enum { kPlayfieldLeft = 64, kPlayfieldWidth = 192 };
 enum { kTitlePollsBeforeStart = 20, kStartHeldPolls = 10, kPlayFramesBeforeQuit = 180 };
+/* The second press, PLAY in the title's menu, comes once the first has been let go a while. */
+enum { kMenuPollsBeforeStart = kTitlePollsBeforeStart + 3 * kStartHeldPolls };
 static int playFrames, titlePolls;
 
 void SDL_UpdateRect(void* screen, int32_t x, int32_t y, uint32_t w, uint32_t h) {
@@ -133,8 +136,12 @@ int SDL_PollEvent(void* event) {
         if (titlePolls == kTitlePollsBeforeStart) {
             note("title: pressing Start");
             sdl2.setButton(pad, kButtonStart, 1);
-        } else if (titlePolls == kTitlePollsBeforeStart + kStartHeldPolls) {
+        } else if (titlePolls == kTitlePollsBeforeStart + kStartHeldPolls ||
+                   titlePolls == kMenuPollsBeforeStart + kStartHeldPolls) {
             sdl2.setButton(pad, kButtonStart, 0);
+        } else if (titlePolls == kMenuPollsBeforeStart) {
+            note("title's menu: pressing Start");
+            sdl2.setButton(pad, kButtonStart, 1);
         }
     } else if (pad && !playing) {
         playing = 1;
