@@ -27,10 +27,13 @@ TitleMenu::TitleMenu(Session& session) : session(session) {
     input.waitForRelease();
 }
 
+// The page's Options button works here as on the title.
 void TitleMenu::frame() {
     input.update();
     if (input.pressed(MenuCommand::Back))
         session.stack.pop();
+    else if (session.offers.options && platform::input().takeOptionsRequest())
+        session.stack.push(std::make_unique<OptionsScreen>(session));
     else
         entries.handle(input);
 }

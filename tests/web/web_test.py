@@ -51,8 +51,10 @@ FIRE_HELD_GAME_OVER, FIRE_HELD_SCORE, FIRE_HELD_BANNER_GONE = 2706, 1300, 3100
 # The panel's HI-SCORE (src/game/Score.h): its digits right-aligned, the last one ending here.
 HIGH_SCORE_RIGHT, HIGH_SCORE_TOP = 318, 70
 # The volume as the game starts, and one step of the options' (src/shell/Sound.h,
-# src/frontend/OptionsScreen.cpp).
+# src/screens/OptionsScreen.cpp), which goes to the step below wherever the volume stands.
 VOLUME_AT_FIRST, VOLUME_STEP = 60, 8
+# The initials take no press for their first half second.
+INITIALS_DEAF_FRAMES = 30
 
 # The screens the page must fit without scrolling, with the scale each should get (the
 # browser's bars taken off: 1366 x 657 is a laptop's screen, for instance).
@@ -428,10 +430,13 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     check('sound waits for the player', audio is not None and audio[1] is False, str(audio))
     check_keys_decisions(browser)
 
+    # Enter opens the title's menu with PLAY chosen, and Enter again plays.
+    browser.hold(['Enter'], 0.1)
+    time.sleep(0.3)
     browser.hold(['Enter'], 0.1)
     time.sleep(0.8)
     screen = Screen(browser)
-    check('Enter leaves the title', screen.matches(title) < 0.5)
+    check('Enter, and Enter again, leave the title', screen.matches(title) < 0.5)
     count, _ = screen.find(chopper, range(120, SCREEN_H))
     check('the helicopter is in play after the title', count > 50, '%d pixels' % count)
     audio = wait_for(browser, 'const a = Module.websdlAudio;'
@@ -673,11 +678,13 @@ def check_touch(browser, server, chopper, bullet, orientation, size, title):
             element_id, dx)
 
     check_touch_fullscreen(browser, point)
-    browser.touch('touchStart', point('canvas'))
-    browser.touch('touchEnd')
-    time.sleep(0.8)
+    for _ in range(2):  # the title's menu, then PLAY
+        browser.touch('touchStart', point('canvas'))
+        browser.touch('touchEnd')
+        time.sleep(0.4)
+    time.sleep(0.4)
     start = Screen(browser).find(chopper)[1]
-    check('a tap on the game leaves the title', start is not None)
+    check('a tap on the game, and another, leave the title', start is not None)
     # One thumb on the pad's left arrow, the other on fire.
     browser.touch('touchStart', point('dpad', -0.35))
     browser.touch('touchStart', point('dpad', -0.35), point('fire'))
@@ -711,13 +718,15 @@ def check_gamepad(browser, server, chopper, bullet, title):
         frames_pass(browser, frames)
 
     start_button, back, south, left = 9, 8, 0, 14  # the standard mapping's numbers
-    # On the title no frames are drawn: the pad is read while the title waits.
-    browser.run('window.testPad.buttons[9].pressed = true; return null;')
-    time.sleep(0.3)
+    # On the title no frames are drawn: the pad is read while the title waits. Start opens the
+    # title's menu with PLAY chosen; Start again plays.
+    for pressed in (True, False, True):
+        browser.run('window.testPad.buttons[9].pressed = arguments[0]; return null;', pressed)
+        time.sleep(0.3)
     pad()
     screen = Screen(browser)
     before = screen.find(chopper)[1]
-    check('the gamepad\'s Start leaves the title', screen.matches(title) < 0.5)
+    check('the gamepad\'s Start, and Start again, leave the title', screen.matches(title) < 0.5)
     # Without a key press or click the browsers here hold the sound back: the page says so.
     sound = wait_for(browser, 'const a = Module.websdlAudio; const hint = document.getElementById("sound-hint");'
                      'return (a.state === "on" || !hint.hidden) && [a.state, !hint.hidden, hint.textContent];', 3)
@@ -815,6 +824,8 @@ def check_failures(browser, server):
     browser.open(server.base + '/site/?without=IndexedDB,AudioWorklet')
     started = game_started(browser)
     browser.hold(['Enter'], 0.1)
+    time.sleep(0.3)
+    browser.hold(['Enter'], 0.1)
     frames_pass(browser, 30)
     state = browser.run(
         'const note = document.getElementById("saves-note"), sound = document.getElementById("sound");'
@@ -904,11 +915,15 @@ def play_a_scoring_game(browser):
     are asked for: what was said of the score, and whether the table went to the storage."""
     start = browser.run('return rotorstorm.frames')
     pushes = browser.run('return Module.saves.pushes')
-    # Space leaves the title, and stays held: every frame of the game sees fire held.
+    # Enter opens the title's menu; Space takes PLAY and stays held: every frame of the game
+    # sees fire held.
+    browser.keys([('down', 'Enter'), ('up', 'Enter')])
+    time.sleep(0.3)
     browser.keys([('down', 'Space')])
     wait_for(browser, 'return rotorstorm.frames >= %d' % (start + FIRE_HELD_GAME_OVER + 10), 150, 0.5)
     browser.keys([('up', 'Space')])
-    wait_for(browser, 'return rotorstorm.frames >= %d' % (start + FIRE_HELD_BANNER_GONE + 10), 30, 0.1)
+    wait_for(browser, 'return rotorstorm.frames >= %d'
+             % (start + FIRE_HELD_BANNER_GONE + INITIALS_DEAF_FRAMES + 10), 30, 0.1)
     browser.keys([('down', 'Enter'), ('up', 'Enter')])
     said = wait_for(browser, 'return rotorstorm.announced.find((words) => words.includes("%d"))'
                     % FIRE_HELD_SCORE, 5)
@@ -923,6 +938,8 @@ def check_score_kept(browser, server):
     open_with_saves(browser, server)
     table = browser.run(READ_SAVED, '/saves/scores.txt') or ''
     kept = [line for line in table.splitlines() if line.split()[:2] == [str(FIRE_HELD_SCORE), 'AAA']]
+    browser.keys([('down', 'Enter'), ('up', 'Enter')])
+    time.sleep(0.3)
     browser.keys([('down', 'Enter'), ('up', 'Enter')])
     frames_pass(browser, 10)
     shown = panel_high_score(Screen(browser), digit_pictures())
@@ -951,7 +968,7 @@ def check_options_kept(browser, server, title):
     kept = browser.run(READ_SAVED, '/saves/settings.txt') or ''
     check('the page\'s Options button opens the options on the title, and a volume chosen there '
           'lasts a reload', ready and on_title > 0.8 and shown and stored and back > 0.8 and
-          'volume = %d\n' % (VOLUME_AT_FIRST - 2 * VOLUME_STEP) in kept,
+          'volume = %d\n' % ((VOLUME_AT_FIRST - 1) // VOLUME_STEP * VOLUME_STEP - VOLUME_STEP) in kept,
           'title %.2f, options shown: %s, saved: %s, title again %.2f; the file holds %r' % (
               on_title, shown, bool(stored), back, kept))
 

@@ -28,15 +28,19 @@
   const touchScreen = document.body.classList.contains('touch');
   // The note under the game in each scene, in the words for this device's controls.
   const NOTES = touchScreen ? {
-    title: 'Tap the game or Start to take off.',
+    title: 'Tap the game or Start for the menu, and again to take off.',
+    menu: 'The pad chooses, Fire or a tap on the game takes; BACK goes back.',
     play: 'Hold the pad to fly and Fire to shoot. Pause or Options: the menu.',
     paused: 'Paused: the pad and Fire choose in the menu; Pause plays on.',
+    initials: 'A place in the table: the pad sets your initials, Fire keeps them.',
     gameover: 'Game over. Tap the game to play again.',
   } : {
-    title: 'Click the game or press Enter to take off; O opens the options.',
-    play: 'Arrows fly, Space fires. P or Options pauses: the menu has the options.',
+    title: 'Click the game or press Enter for the menu, and Enter again to take off; O opens the options.',
+    menu: 'The arrows choose, Enter takes, Esc goes back.',
+    play: 'Arrows fly, Space fires. P, Esc or Options pauses: the menu has the options.',
     paused: 'Paused: P or Esc plays on; the arrows and Enter choose in the menu.',
-    gameover: 'Game over. Press Enter or Space to play again.',
+    initials: 'A place in the table: type your initials (or use the arrows), then Enter.',
+    gameover: 'Game over. Press Enter or Space to play again, Esc for the title.',
   };
 
   let soundState = 'off';
@@ -561,7 +565,7 @@
   }
 
   // ---- The scene: the note under the game, and a screen reader's words --------------------
-  const SAID = { paused: 'Paused.', gameover: 'Game over.' };
+  const SAID = { paused: 'Paused.', gameover: 'Game over.', initials: 'Game over: your initials, please.' };
 
   function showScene(scene) {
     const was = stats.scene;
