@@ -5,6 +5,7 @@
 #include "actors/CloudList.h"
 #include "actors/EnemyList.h"
 #include "actors/MissionText.h"
+#include "game/DifficultyRules.h"
 #include "game/Level.h"
 #include "game/LivesAndShieldPanel.h"
 #include "game/ParticleList.h"
@@ -83,6 +84,7 @@ bool startAnotherGame() {
 }
 
 void startGame(int firstMission) {
+    holdRulesOf(difficulty()); // for the whole game, before anything it makes reads them
     // Creation order matters: the clouds draw random numbers as they are made.
     buildIfMissing(worldParticles);
     buildIfMissing(worldPlayer);

@@ -6,6 +6,7 @@
 #include "actors/Plane2.h"
 #include "actors/Rocket.h"
 #include "actors/UFO.h"
+#include "game/DifficultyRules.h"
 #include "game/Game.h"
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
@@ -19,10 +20,9 @@
 namespace {
 constexpr int kUfoY = 70; // the UFO hovers here until it is shot down
 
-// A rocket wave starts on about one frame in thirty, with up to three rockets, each at a
-// random column and with a random downward speed.
-constexpr int kWaveChance = 30;
-constexpr int kWaveMaxCount = 4; // 0..3
+// A rocket wave starts on about one frame in thirty, with up to three rockets (the level's
+// rules say how often and how many), each at a random column and with a random downward
+// speed.
 constexpr int kWaveMinSpeed = 128;
 constexpr int kWaveSpeedRange = 256; // 128..383 raw units per frame
 
@@ -156,9 +156,9 @@ void Level::spawnUFO(int x) {
 // The draws happen in a fixed order (chance, count, then column before speed for each
 // rocket), so the same run always brings the same waves.
 void Level::spawnRocketWave() {
-    if (nextRandom() % kWaveChance != 0)
+    if (nextRandom() % rules().rocketWaveChance != 0)
         return;
-    const int count = nextRandom() % kWaveMaxCount;
+    const int count = nextRandom() % (rules().rocketWaveMost + 1);
     for (int i = 0; i < count; ++i) {
         const int x = nextRandom() % kPlayfieldWidth + kPlayfieldLeft;
         const int speed = nextRandom() % kWaveSpeedRange + kWaveMinSpeed;
