@@ -1,16 +1,20 @@
 #include "game/DifficultyRules.h"
 
 namespace {
-// Three lives at most on every level: the left-hand panel has three places for them.
-// EASY: a longer shield, half the rocket waves with fewer rockets, enemies that go down
-// in half the hits, and a slower, sparser spiral from the UFO. HARD: the other way round,
-// and a game that starts one life short of the three it can hold.
+// Three lives on every level: the left-hand panel has three places for them.
+// EASY: a shield of 15 seconds, a third of the rockets (half as many waves, two rockets at
+// most), enemies that go down in half the hits (a rocket in one), and the UFO's spiral at
+// half the rate and half the speed.
+// HARD: a shield of 4 seconds, a quarter more rockets, enemies that take half as many hits
+// again, and the UFO firing every 20 frames instead of 30, its bullets a quarter faster.
+// clang-format off
 constexpr DifficultyRules kRules[kDifficulties] = {
-    //          lives most  shield  wave 1 in  most  hit points %  UFO interval  bullet speed
-    /* easy */ {3,    3,    600,    60,        2,    50,           45,           384},
-    /* normal*/ {3,   3,    360,    30,        3,    100,          30,           512},
-    /* hard */ {2,    3,    240,    20,        3,    150,          20,           640},
+    //           lives  most  shield  wave 1 in  rockets  hit points %  UFO fires  bullets
+    /* easy   */ {3,    3,    900,    60,        2,       50,           60,        256},
+    /* normal */ {3,    3,    360,    30,        3,       100,          30,        512},
+    /* hard   */ {3,    3,    240,    24,        3,       150,          20,        640},
 };
+// clang-format on
 constexpr int32_t kPercent = 100;
 
 const DifficultyRules* inPlay = &kRules[static_cast<int>(Difficulty::Normal)];
