@@ -33,6 +33,7 @@ CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
 bool gameIsOver = false; // set for good when the last life is lost: the fighting stands still
+int gameFirstMission = kFirstMission; // where another game starts: the same mission again
 // Over the left-hand panel's vents, where the platform shows it; the background wipes it.
 LivesAndShieldPanel livesAndShield;
 
@@ -62,8 +63,8 @@ bool drainEvents(ScreensAroundPlay* around) {
 }
 } // namespace
 
-bool runGame(ScreensAroundPlay& around) {
-    startGame();
+bool runGame(ScreensAroundPlay& around, int firstMission) {
+    startGame(firstMission);
     bool ready = true;
     while (runFrames(around) == GameEnd::AnotherGame && (ready = startAnotherGame())) {
     }
@@ -71,15 +72,16 @@ bool runGame(ScreensAroundPlay& around) {
     return ready;
 }
 
-// Every game starts as the first one did: the mission colours of the last game are gone with
-// the pictures they were painted on. The random sequence goes on, so no two games are alike.
+// Every game starts as the first one did, at the same mission and at the level chosen now:
+// the mission colours of the last game are gone with the pictures they were painted on. The
+// random sequence goes on, so no two games are alike.
 bool startAnotherGame() {
     endGame();
     freeBitmaps();
     if (!loadBitmaps())
         return false;
     startScoreAgain();
-    startGame();
+    startGame(gameFirstMission);
     return true;
 }
 
@@ -95,6 +97,11 @@ void startGame(int firstMission) {
     buildIfMissing(worldClouds);
     buildIfMissing(worldLevel);
     worldLevel->setMission(firstMission); // its start comes with the script's first frame
+    // A later mission is in its colours from the first frame, panels and all, as it would be
+    // after the missions before it.
+    if (firstMission != kFirstMission)
+        worldLevel->paintMissionColour();
+    gameFirstMission = firstMission;
 
     if (!background) {
         background = new GameSprite();

@@ -35,18 +35,19 @@ class ScreensAroundPlay {
     virtual bool playOnAfterPause() = 0;
 };
 
-// Plays from the first game until the player quits, with another game each time the player
-// asks for one. False when the next game could not be set up (a picture went missing
-// meanwhile; the line on stderr says which).
-bool runGame(ScreensAroundPlay& around);
-// A new world; a practice game starts at a later mission, with that mission's banner and
-// colours.
 constexpr int kFirstMission = 1;
+// Plays from the first game until the player quits, with another game each time the player
+// asks for one, each from firstMission. False when the next game could not be set up (a
+// picture went missing meanwhile; the line on stderr says which).
+bool runGame(ScreensAroundPlay& around, int firstMission = kFirstMission);
+// A new world, at the level of difficulty() and by its rules until the next game starts; a
+// practice game starts at a later mission, with that mission's banner and colours.
 void startGame(int firstMission = kFirstMission);
 GameEnd runFrames(ScreensAroundPlay& around);
 void endGame();
 // Another game in the same run: a fresh world, the pictures as they were loaded, a score of 0
-// under the run's high score. False when the pictures cannot be loaded again.
+// under the run's high score, from the mission the last game started at. False when the
+// pictures cannot be loaded again.
 bool startAnotherGame();
 void gameOver();
 void redrawBackground();

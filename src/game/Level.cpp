@@ -39,6 +39,14 @@ constexpr int kShortMissionPlane1X = 70;
 constexpr int kShortMissionPlane2LeftX = 80;
 constexpr int kShortMissionPlane2RightX = 200;
 
+// Each mission's colour, painted over the grey the pictures are drawn in.
+struct MissionColour {
+    Uint8 red, green, blue;
+};
+constexpr int kMissions = 4;
+constexpr MissionColour kMissionColours[kMissions] = {
+    {172, 172, 172}, {250, 252, 96}, {51, 165, 51}, {33, 134, 255}};
+
 template <typename EnemyType> EnemyType* spawnAbove(int x) {
     EnemyType* enemy = new EnemyType();
     enemy->setY(-enemy->getHeight()); // its bottom edge on the top of the screen
@@ -71,7 +79,7 @@ bool Level::update() {
 
 void Level::runMission1() {
     if (frameCounter == kMissionStartFrame) {
-        startMission(172, 172, 172);
+        startMission();
         return;
     }
     for (const TimedSpawn& rocket : kMission1Rockets) {
@@ -99,18 +107,18 @@ void Level::runMission1() {
 }
 
 void Level::runMission2() {
-    runShortMission(250, 252, 96, 3);
+    runShortMission(3);
 }
 void Level::runMission3() {
-    runShortMission(51, 165, 51, 4);
+    runShortMission(4);
 }
 void Level::runMission4() {
-    runShortMission(33, 134, 255, 1);
+    runShortMission(1);
 }
 
-void Level::runShortMission(Uint8 red, Uint8 green, Uint8 blue, int32_t nextMission) {
+void Level::runShortMission(int32_t nextMission) {
     if (frameCounter == kMissionStartFrame) {
-        startMission(red, green, blue);
+        startMission();
     } else if (frameCounter == kShortMissionPlanesFrame) {
         spawnPlane1(kShortMissionPlane1X);
         spawnPlane2(kShortMissionPlane2LeftX);
@@ -120,10 +128,17 @@ void Level::runShortMission(Uint8 red, Uint8 green, Uint8 blue, int32_t nextMiss
     }
 }
 
+void Level::paintMissionColour() {
+    if (mission < 1 || mission > kMissions)
+        return;
+    const MissionColour& colour = kMissionColours[mission - 1];
+    recolourAll(SDL_MapRGB(getDisplay()->format, colour.red, colour.green, colour.blue));
+}
+
 // The panels are repainted in the mission's colour, which also wipes the score, so the
 // score goes back on top before the banner rises.
-void Level::startMission(Uint8 red, Uint8 green, Uint8 blue) {
-    recolourAll(SDL_MapRGB(getDisplay()->format, red, green, blue));
+void Level::startMission() {
+    paintMissionColour();
     redrawBackground();
     drawScore();
     showMissionBanner();
