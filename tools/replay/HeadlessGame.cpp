@@ -1,7 +1,6 @@
 #include "HeadlessGame.h"
 
 #include "actors/Chopper.h"
-#include "game/Game.h"
 #include "game/Level.h"
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
@@ -62,11 +61,11 @@ void HeadlessGame::passTitle() {
     waitForStart();
 }
 
-void HeadlessGame::startGame() {
+void HeadlessGame::startGame(int firstMission) {
     buttons.set(0);
     setButtonSource(&buttons);
     frames = 0;
-    ::startGame();
+    ::startGame(firstMission);
 }
 
 bool HeadlessGame::runFrame(uint32_t mask, bool quitFirst) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "frontend/PlayAgainOffer.h"
+#include "game/Game.h"
 #include "shell/HeldButtons.h"
 
 #include <cstdint>
@@ -25,7 +26,9 @@ class HeadlessGame {
     // The title as the game shows it, left with a key press that is already waiting, so the
     // wait returns at once after emptying the queue.
     void passTitle();
-    void startGame(); // a new world, with this game's buttons routed to the controls
+    // A new world at the level of difficulty(), from firstMission, with this game's buttons
+    // routed to the controls.
+    void startGame(int firstMission = kFirstMission);
     // One frame with the buttons of mask held; with quitFirst an SDL_QUIT is queued first,
     // so this is the last frame. False once the game has read a quit request. After game
     // over, START (or fire) pressed once the banner has gone starts another game, as on a

@@ -8,6 +8,7 @@
 #include "ScreenDigest.h"
 #include "ScreenShot.h"
 
+#include "game/Difficulty.h"
 #include "game/LivesAndShieldPanel.h"
 #include "shell/BitmapBank.h"
 #include "shell/Pictures.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +27,7 @@ constexpr int kMismatch = 1;
 constexpr int kUsageError = 2;
 constexpr int kStartupFailed = 3;
 constexpr int kCannotWrite = 4;
+constexpr int kMissions = 4;
 
 constexpr const char* kUsage =
     "usage: rotorstorm-replay [options] [SCRIPT]\n"
@@ -37,6 +40,8 @@ constexpr const char* kUsage =
     "  --shot FRAMES:PATH     save the whole screen after FRAMES (F or F-L/STEP) as .png or\n"
     "                         .bmp; a %d in PATH becomes the frame number\n"
     "  --playfield-shot FRAMES:PATH   the same, playfield columns 64..255 only\n"
+    "  --level LEVEL          play at easy, normal or hard (default: the script's, or normal)\n"
+    "  --mission N            start at mission N, 1 to 4 (default: the script's, or 1)\n"
     "  --events               report missions, UFOs, power-ups, lives and game over\n"
     "  --check FILE           compare the output with FILE instead of printing it\n";
 
@@ -75,6 +80,8 @@ struct Options {
     int64_t digestEvery = 0;
     int64_t panelDigestEvery = 0;
     bool events = false;
+    std::optional<Difficulty> level;
+    std::optional<int> firstMission;
     std::vector<ShotRequest> shots;
 };
 
@@ -140,6 +147,15 @@ bool readOptions(int argc, char** argv, Options& options) {
         } else if (option == "--panel-digest-every" && hasValue) {
             if (!readCount(argv[++i], options.panelDigestEvery) || options.panelDigestEvery == 0)
                 return false;
+        } else if (option == "--level" && hasValue) {
+            options.level = difficultyNamed(argv[++i]);
+            if (!options.level)
+                return false;
+        } else if (option == "--mission" && hasValue) {
+            int64_t mission = 0;
+            if (!readCount(argv[++i], mission) || mission < 1 || mission > kMissions)
+                return false;
+            options.firstMission = static_cast<int>(mission);
         } else if (option == "--events") {
             options.events = true;
         } else if (option == "--data" && hasValue) {
@@ -157,6 +173,20 @@ bool readOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
+    return true;
+}
+// A script that names its level or first mission is played that way wherever it runs; the
+// command line may say the same, or fill in what the script leaves open, but a command line
+// that says otherwise is a mistake worth stopping for.
+template <typename T>
+bool agree(const std::optional<T>& fromScript, const std::optional<T>& fromOptions,
+           const char* what, std::optional<T>& chosen) {
+    if (fromScript && fromOptions && *fromScript != *fromOptions) {
+        std::fprintf(stderr, "rotorstorm-replay: the script names another %s than --%s\n", what,
+                     what);
+        return false;
+    }
+    chosen = fromScript ? fromScript : fromOptions;
     return true;
 }
 } // namespace
@@ -179,6 +209,11 @@ int main(int argc, char** argv) {
                    stderr);
         return kUsageError;
     }
+    std::optional<Difficulty> level;
+    std::optional<int> firstMission;
+    if (!agree(script.level(), options.level, "level", level) ||
+        !agree(script.firstMission(), options.firstMission, "mission", firstMission))
+        return kUsageError;
     ReplayOutput output;
     if (!options.expected.empty() && !output.loadExpected(options.expected, error)) {
         std::fprintf(stderr, "rotorstorm-replay: %s\n", error.c_str());
@@ -190,7 +225,8 @@ int main(int argc, char** argv) {
     game.passTitle();
     if (options.digestEvery > 0)
         output.add("title digest " + digestText(screenDigest(getDisplay())));
-    game.startGame();
+    setDifficulty(level.value_or(Difficulty::Normal));
+    game.startGame(firstMission.value_or(kFirstMission));
     bool shotsSaved = true;
     GameEvents events;
     std::vector<std::string> eventLines;
