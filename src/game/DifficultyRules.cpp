@@ -2,7 +2,7 @@
 
 namespace {
 // Three lives on every level: the left-hand panel has three places for them.
-// EASY: a shield of 15 seconds, a third of the rockets (half as many waves, two rockets at
+// EASY: a shield of 25 seconds, a third of the rockets (half as many waves, two rockets at
 // most), enemies that go down in half the hits (a rocket in one), and the UFO's spiral at
 // half the rate and half the speed.
 // HARD: a shield of 4 seconds, a quarter more rockets, enemies that take half as many hits
@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 constexpr DifficultyRules kRules[kDifficulties] = {
     //           lives  most  shield  wave 1 in  rockets  hit points %  UFO fires  bullets
-    /* easy   */ {3,    3,    900,    60,        2,       50,           60,        256},
+    /* easy   */ {3,    3,    1500,   60,        2,       50,           60,        256},
     /* normal */ {3,    3,    360,    30,        3,       100,          30,        512},
     /* hard   */ {3,    3,    240,    24,        3,       150,          20,        640},
 };

@@ -56,7 +56,7 @@ TEST_F(LevelRules, EachLevelPlaysByItsOwnRules) {
         int32_t ufoBulletSpeed;    // raw units a frame; the first shot flies right
     };
     const Case cases[] = {
-        {Difficulty::Easy, 3, 3, 900, 1, 2, 2, 5, {1, 61, 121}, 256},
+        {Difficulty::Easy, 3, 3, 1500, 1, 2, 2, 5, {1, 61, 121}, 256},
         {Difficulty::Normal, 3, 3, 360, 2, 4, 4, 10, {1, 31, 61, 91, 121}, 512},
         {Difficulty::Hard, 3, 3, 240, 3, 6, 6, 15, {1, 21, 41, 61, 81, 101, 121}, 640},
     };
@@ -90,7 +90,7 @@ TEST_F(LevelRules, ALevelChosenDuringAGameWaitsForTheNextGame) {
     player()->hit();
     for (int frame = 0; frame < 240; ++frame)
         player()->update();
-    EXPECT_EQ(player()->getShieldTimer(), 900) << "back from a hit with EASY's shield";
+    EXPECT_EQ(player()->getShieldTimer(), 1500) << "back from a hit with EASY's shield";
 
     gameOver();
     ASSERT_TRUE(startAnotherGame());
