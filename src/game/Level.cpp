@@ -43,8 +43,7 @@ constexpr int kShortMissionPlane2RightX = 200;
 struct MissionColour {
     Uint8 red, green, blue;
 };
-constexpr int kMissions = 4;
-constexpr MissionColour kMissionColours[kMissions] = {
+constexpr MissionColour kMissionColours[Level::kMissions] = {
     {172, 172, 172}, {250, 252, 96}, {51, 165, 51}, {33, 134, 255}};
 
 template <typename EnemyType> EnemyType* spawnAbove(int x) {

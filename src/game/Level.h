@@ -6,6 +6,8 @@
 // fourth mission the first comes round again; only losing every life ends the game.
 class Level {
   public:
+    static constexpr int32_t kMissions = 4; // numbered from 1
+
     // Frames of the timelines, counted from 1 at each mission start.
     static constexpr uint32_t kMissionStartFrame = 1;
     static constexpr uint32_t kFirstWaveFrame = 1001; // rocket waves, mission 1 only

@@ -1,5 +1,6 @@
 #include "ButtonScript.h"
 
+#include "game/Level.h"
 #include "shell/Buttons.h"
 
 #include <cctype>
@@ -27,7 +28,6 @@ constexpr ButtonName kButtonNames[] = {
     {"volume-down", kButtonVolumeDown},
 };
 constexpr int64_t kOpenEnd = std::numeric_limits<int64_t>::max();
-constexpr int kMissions = 4;
 
 // A whole non-negative decimal number, nothing else; false on anything else or overflow.
 bool readNumber(const std::string& text, int64_t& value) {
@@ -179,7 +179,7 @@ bool ButtonScript::parseSetting(const std::string& keyword, std::istringstream& 
         error = "a second mission";
         return false;
     }
-    if (!readNumber(value, mission) || mission < 1 || mission > kMissions) {
+    if (!readNumber(value, mission) || mission < 1 || mission > Level::kMissions) {
         error = "no mission '" + value + "': 1 to 4";
         return false;
     }

@@ -7,6 +7,7 @@
 #include "RandomButtons.h"
 
 #include "game/Difficulty.h"
+#include "game/Level.h"
 #include "shell/Buttons.h"
 
 #include <cstdio>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-constexpr int kMissions = 4;
-
 const char* const kNames[kButtonCount] = {
     "up",    "up-left",  "left",  "down-left", "down",      "down-right",
     "right", "up-right", "start", "9",         "10",        "11",
@@ -60,7 +59,7 @@ bool readOptions(int argc, char** argv, Options& options) {
                 return false;
         } else if (option == "--mission" && hasValue) {
             const int mission = std::atoi(argv[++i]);
-            if (mission < 1 || mission > kMissions)
+            if (mission < 1 || mission > Level::kMissions)
                 return false;
             options.firstMission = mission;
         } else if (option[0] != '-') {

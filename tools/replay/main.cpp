@@ -9,6 +9,7 @@
 #include "ScreenShot.h"
 
 #include "game/Difficulty.h"
+#include "game/Level.h"
 #include "game/LivesAndShieldPanel.h"
 #include "shell/BitmapBank.h"
 #include "shell/Pictures.h"
@@ -27,7 +28,6 @@ constexpr int kMismatch = 1;
 constexpr int kUsageError = 2;
 constexpr int kStartupFailed = 3;
 constexpr int kCannotWrite = 4;
-constexpr int kMissions = 4;
 
 constexpr const char* kUsage =
     "usage: rotorstorm-replay [options] [SCRIPT]\n"
@@ -153,7 +153,7 @@ bool readOptions(int argc, char** argv, Options& options) {
                 return false;
         } else if (option == "--mission" && hasValue) {
             int64_t mission = 0;
-            if (!readCount(argv[++i], mission) || mission < 1 || mission > kMissions)
+            if (!readCount(argv[++i], mission) || mission < 1 || mission > Level::kMissions)
                 return false;
             options.firstMission = static_cast<int>(mission);
         } else if (option == "--events") {
