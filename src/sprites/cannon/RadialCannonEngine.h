@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // One enemy bullet every 30 frames, each aimed 20 steps further round the circle than
-// the last, so the shots wind out in a slow spiral. The bullets fly at 2 pixels a frame.
+// the last, so the shots wind out in a slow spiral; the bullets fly at 2 pixels a frame.
+// Its owner may set another interval and speed (the UFO takes its level's).
 class RadialCannonEngine : public CannonEngine {
   public:
     static constexpr int32_t kInterval = 30;
@@ -16,8 +17,6 @@ class RadialCannonEngine : public CannonEngine {
     bool fire() override;
     int32_t getAngle() const { return angle; }
     int32_t getCooldown() const { return cooldown; }
-    int32_t getInterval() const { return interval; }
-    int32_t getBulletVelocity() const { return bulletVelocity; }
 
   private:
     int32_t cooldown = 0;
