@@ -5,6 +5,7 @@
 #include "actors/PlayerCannonEngine.h"
 #include "actors/PlayerMovementEngine.h"
 #include "actors/Shield.h"
+#include "game/DifficultyRules.h"
 #include "game/Game.h"
 #include "game/ParticleList.h"
 #include "shell/Pictures.h"
@@ -24,12 +25,12 @@ Chopper::Chopper() {
     overlayOffsetX = kOverlayOffsetX;
     overlayOffsetY = kOverlayOffsetY;
     shield = new Shield();
-    shieldTimer = kShieldDuration;
-    shieldDuration = kShieldDuration;
-    lives = kLives;
+    shieldTimer = rules().shieldFrames;
+    shieldDuration = rules().shieldFrames;
+    lives = rules().startLives;
     respawnDelay = kRespawnDelay;
     respawnCountdown = 0;
-    maxLives = kLives;
+    maxLives = rules().mostLives;
     placeAtStart();
 }
 

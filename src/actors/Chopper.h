@@ -31,8 +31,6 @@ class Chopper : public GameSprite {
   private:
     static constexpr int32_t kOverlayOffsetX = 2816; // 11 pixels left of the helicopter
     static constexpr int32_t kOverlayOffsetY = 2048; // 8 pixels above it
-    static constexpr int32_t kShieldDuration = 360;
-    static constexpr int32_t kLives = 3;
     static constexpr int32_t kRespawnDelay = 240;
 
     // Bottom centre, its top on the bottom edge: the first move lifts it onto the screen.

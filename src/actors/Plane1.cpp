@@ -1,4 +1,5 @@
 #include "actors/Plane1.h"
+#include "game/DifficultyRules.h"
 #include "shell/Pictures.h"
 #include "sprites/movement/LeftRightCurveMovementEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
@@ -14,7 +15,7 @@ Plane1::Plane1() {
     BitmapRenderEngine::showOn(*this, picture::kPlane1Level);
     speed = kSpeed;
     scoreValue = kScoreValue;
-    hitPoints = kHitPoints;
+    hitPoints = rules().hitPointsFor(kHitPoints);
     setMovementEngine(new LeftRightCurveMovementEngine());
 }
 

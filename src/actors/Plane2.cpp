@@ -1,4 +1,5 @@
 #include "actors/Plane2.h"
+#include "game/DifficultyRules.h"
 #include "shell/Pictures.h"
 #include "sprites/movement/BasicMovementEngine.h"
 #include "sprites/render/BitmapRenderEngine.h"
@@ -13,7 +14,7 @@ Plane2::Plane2() {
     BitmapRenderEngine::showOn(*this, picture::kPlane2Level);
     speed = kSpeed;
     scoreValue = kScoreValue;
-    hitPoints = kHitPoints;
+    hitPoints = rules().hitPointsFor(kHitPoints);
     setMovementEngine(new BasicMovementEngine(0, speed, 0, 0));
 }
 

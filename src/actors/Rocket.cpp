@@ -1,5 +1,6 @@
 #include "actors/Rocket.h"
 #include "actors/LoopingAnimation.h"
+#include "game/DifficultyRules.h"
 #include "shell/Pictures.h"
 #include "sprites/movement/BasicMovementEngine.h"
 
@@ -17,7 +18,7 @@ Rocket::Rocket() {
     showLoopingAnimation(*this, kFrames, kDelay);
     speed = kSpeed;
     scoreValue = kScoreValue;
-    hitPoints = kHitPoints;
+    hitPoints = rules().hitPointsFor(kHitPoints);
     setMovementEngine(new BasicMovementEngine(0, speed, 0, 0));
 }
 

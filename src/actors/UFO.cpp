@@ -1,5 +1,6 @@
 #include "actors/UFO.h"
 #include "actors/LoopingAnimation.h"
+#include "game/DifficultyRules.h"
 #include "shell/Pictures.h"
 #include "sprites/cannon/RadialCannonEngine.h"
 
@@ -15,8 +16,8 @@ constexpr int32_t kHitPoints = 10;
 UFO::UFO() {
     showLoopingAnimation(*this, kFrames, kDelay);
     // No movement engine: nothing but a shot takes it off the screen.
-    setCannonEngine(new RadialCannonEngine());
+    setCannonEngine(new RadialCannonEngine(rules().ufoFireInterval, rules().enemyBulletVelocity));
     carriesPowerup = true;
     scoreValue = kScoreValue;
-    hitPoints = kHitPoints;
+    hitPoints = rules().hitPointsFor(kHitPoints);
 }

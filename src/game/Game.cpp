@@ -5,6 +5,7 @@
 #include "actors/CloudList.h"
 #include "actors/EnemyList.h"
 #include "actors/MissionText.h"
+#include "game/DifficultyRules.h"
 #include "game/Level.h"
 #include "game/LivesAndShieldPanel.h"
 #include "game/ParticleList.h"
@@ -31,6 +32,7 @@ CloudList* worldClouds = nullptr;
 Level* worldLevel = nullptr;
 GameSprite* background = nullptr; // the whole-screen picture behind the playfield
 bool gameIsOver = false; // set for good when the last life is lost: the fighting stands still
+int gameFirstMission = kFirstMission; // where another game starts unless told: the same again
 // Over the left-hand panel's vents, where the run shows it; the background wipes it.
 LivesAndShieldPanel livesAndShield;
 bool livesPlateShown = false;
@@ -57,18 +59,20 @@ bool drainEvents() {
 }
 } // namespace
 
-// Every game starts as the first one did: the mission colours of the last game are gone with
-// the pictures they were painted on. The random sequence goes on, so no two games are alike.
+// Every game starts as the first one did, at the level chosen now: the mission colours of the
+// last game are gone with the pictures they were painted on. The random sequence goes on, so
+// no two games are alike.
 bool startAnotherGame(int firstMission) {
     endGame();
     if (!reloadPictures())
         return false;
     startScoreAgain();
-    startGame(firstMission);
+    startGame(firstMission == kSameFirstMission ? gameFirstMission : firstMission);
     return true;
 }
 
 void startGame(int firstMission) {
+    holdRulesOf(difficulty()); // for the whole game, before anything it makes reads them
     // Creation order matters: the clouds draw random numbers as they are made.
     buildIfMissing(worldParticles);
     buildIfMissing(worldPlayer);
@@ -79,6 +83,11 @@ void startGame(int firstMission) {
     buildIfMissing(worldClouds);
     buildIfMissing(worldLevel);
     worldLevel->setMission(firstMission); // its start comes with the script's first frame
+    // A later mission is in its colours from the first frame, panels and all, as it would be
+    // after the missions before it.
+    if (firstMission != kFirstMission)
+        worldLevel->paintMissionColour();
+    gameFirstMission = firstMission;
 
     if (!background) {
         background = new GameSprite();

@@ -10,14 +10,15 @@ class SpriteList;
 class CloudList;
 class Level;
 
-// A new world; a practice game starts at a later mission, with that mission's banner and
-// colours.
 constexpr int kFirstMission = 1;
+// A new world, at the level of difficulty() and by its rules until the next game starts; a
+// practice game starts at a later mission, with that mission's banner and colours.
 void startGame(int firstMission = kFirstMission);
 // Another game in the same run: a fresh world, the pictures as they were loaded, a score of 0
-// under the run's high score. False when the pictures cannot be loaded again (the line on stderr
-// says which).
-bool startAnotherGame(int firstMission = kFirstMission);
+// under the run's high score, at firstMission (the mission the last game started at, unless
+// told). False when the pictures cannot be loaded again (the line on stderr says which).
+constexpr int kSameFirstMission = 0;
+bool startAnotherGame(int firstMission = kSameFirstMission);
 // One frame of the world: the playfield filled, then everything moves and draws itself in
 // update order, and the lives and shield's plate is brought up to date where it is shown. The
 // events, the volume, what is drawn over the playfield and showing it are the caller's.

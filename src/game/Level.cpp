@@ -6,6 +6,7 @@
 #include "actors/Plane2.h"
 #include "actors/Rocket.h"
 #include "actors/UFO.h"
+#include "game/DifficultyRules.h"
 #include "game/Game.h"
 #include "game/Score.h"
 #include "shell/BitmapBank.h"
@@ -19,10 +20,9 @@
 namespace {
 constexpr int kUfoY = 70; // the UFO hovers here until it is shot down
 
-// A rocket wave starts on about one frame in thirty, with up to three rockets, each at a
-// random column and with a random downward speed.
-constexpr int kWaveChance = 30;
-constexpr int kWaveMaxCount = 4; // 0..3
+// A rocket wave starts on about one frame in thirty, with up to three rockets (the level's
+// rules say how often and how many), each at a random column and with a random downward
+// speed.
 constexpr int kWaveMinSpeed = 128;
 constexpr int kWaveSpeedRange = 256; // 128..383 raw units per frame
 
@@ -38,6 +38,13 @@ constexpr int kMission1PlanesX = 200;
 constexpr int kShortMissionPlane1X = 70;
 constexpr int kShortMissionPlane2LeftX = 80;
 constexpr int kShortMissionPlane2RightX = 200;
+
+// Each mission's colour, painted over the grey the pictures are drawn in.
+struct MissionColour {
+    Uint8 red, green, blue;
+};
+constexpr MissionColour kMissionColours[Level::kMissions] = {
+    {172, 172, 172}, {250, 252, 96}, {51, 165, 51}, {33, 134, 255}};
 
 template <typename EnemyType> EnemyType* spawnAbove(int x) {
     EnemyType* enemy = new EnemyType();
@@ -71,7 +78,7 @@ bool Level::update() {
 
 void Level::runMission1() {
     if (frameCounter == kMissionStartFrame) {
-        startMission(172, 172, 172);
+        startMission();
         return;
     }
     for (const TimedSpawn& rocket : kMission1Rockets) {
@@ -99,18 +106,18 @@ void Level::runMission1() {
 }
 
 void Level::runMission2() {
-    runShortMission(250, 252, 96, 3);
+    runShortMission(3);
 }
 void Level::runMission3() {
-    runShortMission(51, 165, 51, 4);
+    runShortMission(4);
 }
 void Level::runMission4() {
-    runShortMission(33, 134, 255, 1);
+    runShortMission(1);
 }
 
-void Level::runShortMission(Uint8 red, Uint8 green, Uint8 blue, int32_t nextMission) {
+void Level::runShortMission(int32_t nextMission) {
     if (frameCounter == kMissionStartFrame) {
-        startMission(red, green, blue);
+        startMission();
     } else if (frameCounter == kShortMissionPlanesFrame) {
         spawnPlane1(kShortMissionPlane1X);
         spawnPlane2(kShortMissionPlane2LeftX);
@@ -120,10 +127,17 @@ void Level::runShortMission(Uint8 red, Uint8 green, Uint8 blue, int32_t nextMiss
     }
 }
 
+void Level::paintMissionColour() {
+    if (mission < 1 || mission > kMissions)
+        return;
+    const MissionColour& colour = kMissionColours[mission - 1];
+    recolourAll(SDL_MapRGB(getDisplay()->format, colour.red, colour.green, colour.blue));
+}
+
 // The panels are repainted in the mission's colour, which also wipes the score, so the
 // score goes back on top before the banner rises.
-void Level::startMission(Uint8 red, Uint8 green, Uint8 blue) {
-    recolourAll(SDL_MapRGB(getDisplay()->format, red, green, blue));
+void Level::startMission() {
+    paintMissionColour();
     redrawBackground();
     drawScore();
     showMissionBanner();
@@ -156,9 +170,9 @@ void Level::spawnUFO(int x) {
 // The draws happen in a fixed order (chance, count, then column before speed for each
 // rocket), so the same run always brings the same waves.
 void Level::spawnRocketWave() {
-    if (nextRandom() % kWaveChance != 0)
+    if (nextRandom() % rules().rocketWaveChance != 0)
         return;
-    const int count = nextRandom() % kWaveMaxCount;
+    const int count = nextRandom() % (rules().rocketWaveMost + 1);
     for (int i = 0; i < count; ++i) {
         const int x = nextRandom() % kPlayfieldWidth + kPlayfieldLeft;
         const int speed = nextRandom() % kWaveSpeedRange + kWaveMinSpeed;

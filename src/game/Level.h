@@ -1,5 +1,4 @@
 #pragma once
-#include <SDL.h>
 #include <cstdint>
 
 // The game's director: counts the frames of the current mission and, at fixed frames of
@@ -7,6 +6,8 @@
 // fourth mission the first comes round again; only losing every life ends the game.
 class Level {
   public:
+    static constexpr int32_t kMissions = 4; // numbered from 1
+
     // Frames of the timelines, counted from 1 at each mission start.
     static constexpr uint32_t kMissionStartFrame = 1;
     static constexpr uint32_t kFirstWaveFrame = 1001; // rocket waves, mission 1 only
@@ -39,12 +40,14 @@ class Level {
     // For tests and replays that start the script somewhere in the middle.
     void setFrameCounter(uint32_t value) { frameCounter = value; }
     void setMission(int32_t value) { mission = value; }
+    // Every picture in the current mission's colour (its start does this too).
+    void paintMissionColour();
 
   private:
-    void startMission(Uint8 red, Uint8 green, Uint8 blue);
+    void startMission();
     void endMission(int32_t nextMission);
     // Missions 2, 3 and 4 share one timeline and differ only in colour and successor.
-    void runShortMission(Uint8 red, Uint8 green, Uint8 blue, int32_t nextMission);
+    void runShortMission(int32_t nextMission);
 
     uint32_t frameCounter = 0;
     int32_t mission = 1;

@@ -322,3 +322,75 @@ TEST_F(GameRun, ALongRunRepeatsExactlyAndKeepsTheWorldsLimits) {
     }
     EXPECT_EQ(getScore(), firstScore);
 }
+
+namespace {
+// Somewhere the background picture shows the colour the pictures are painted in: the panels
+// at the start of a game must show it there.
+bool screenShowsTheTintOfTheBackground() {
+    SDL_Surface* background = surfaceOf(picture::kBackground);
+    int tinted = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            if (x >= 64 && x < 256)
+                continue; // the playfield is drawn over
+            if (getPixel(background, x, y) != getTint())
+                continue;
+            if (getPixel(display(), x, y) != getTint())
+                return false;
+            ++tinted;
+        }
+    return tinted > 0;
+}
+} // namespace
+
+// Practice: a game started at mission 2, 3 or 4 is in that mission's colours from its first
+// frame, shows its banner as the mission starts, plays its timeline and goes on to the next.
+TEST_F(GameRun, APracticeGamePlaysItsMissionFromItsStart) {
+    struct Case {
+        int mission;
+        Uint8 r, g, b;
+        int banner;
+        int32_t nextMission;
+    };
+    const Case cases[] = {{2, 250, 252, 96, picture::kMission2Banner, 3},
+                          {3, 51, 165, 51, picture::kMission3Banner, 4},
+                          {4, 33, 134, 255, picture::kMission4Banner, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mission " << c.mission);
+        startGameAt(Difficulty::Normal, c.mission);
+        EXPECT_EQ(getTint(), rgb(c.r, c.g, c.b)) << "painted before the first frame";
+        EXPECT_TRUE(screenShowsTheTintOfTheBackground()) << "the panels in the mission's colour";
+
+        runFrame();
+        EXPECT_TRUE(effects()->empty()) << "frame 0 comes before the mission's start";
+        runFrame();
+        ASSERT_EQ(effects()->size(), 1u);
+        EXPECT_TRUE(showsBitmap(effects()->at(0), c.banner));
+        EXPECT_EQ(getTint(), rgb(c.r, c.g, c.b));
+        EXPECT_EQ(player()->getLives(), 3);
+        EXPECT_EQ(getScore(), 0u);
+
+        level()->setFrameCounter(Level::kShortMissionPlanesFrame);
+        runFrame();
+        EXPECT_EQ(enemies()->size(), 3u) << "the mission's three planes";
+        level()->setFrameCounter(Level::kShortMissionEndFrame);
+        runFrame();
+        EXPECT_EQ(level()->getMission(), c.nextMission);
+    }
+}
+
+// After a practice game, another game starts at the same mission, in its colours; a game
+// from the start goes back to mission 1.
+TEST_F(GameRun, AnotherGameStartsAtTheMissionTheLastOneStartedAt) {
+    for (int mission : {3, 1}) {
+        SCOPED_TRACE(testing::Message() << "mission " << mission);
+        startGameAt(Difficulty::Normal, mission);
+        const Uint32 tint = getTint();
+        runFrame();
+        runFrame();
+        gameOver();
+        ASSERT_TRUE(startAnotherGame());
+        EXPECT_EQ(level()->getMission(), mission);
+        EXPECT_EQ(getTint(), tint);
+    }
+}

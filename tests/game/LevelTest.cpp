@@ -185,36 +185,49 @@ TEST_F(LevelTimeline, MissionStartRecoloursTheGraphicsAndRepaintsTheScore) {
 }
 
 // Waves draw from the shared generator in a fixed order: one number for the chance; on a
-// hit, one for the count and two per rocket (column, then speed).
+// hit, one for the count and two per rocket (column, then speed). How often a wave comes
+// and how many rockets it may bring are the level's: NORMAL one frame in 30 with up to
+// three, EASY one in 60 with up to two, HARD one in 24 with up to three.
 TEST_F(LevelTimeline, RocketWavesDrawTheirNumbersInOrder) {
-    int wavesOfSize[4] = {};
-    for (uint32_t frame = Level::kFirstWaveFrame; frame <= Level::kLastWaveFrame; ++frame) {
-        SCOPED_TRACE(testing::Message() << "frame " << frame);
-        enemies()->clear();
-        level()->setMission(1);
-        level()->setFrameCounter(frame);
-        const auto r = randsAfterSeed(frame);
+    struct Case {
+        Difficulty level;
+        int chance;
+        int mostRockets;
+    };
+    const Case cases[] = {
+        {Difficulty::Normal, 30, 3}, {Difficulty::Easy, 60, 2}, {Difficulty::Hard, 24, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(nameOf(c.level));
+        startGameAt(c.level);
+        std::vector<int> wavesOfSize(c.mostRockets + 1);
+        for (uint32_t frame = Level::kFirstWaveFrame; frame <= Level::kLastWaveFrame; ++frame) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            enemies()->clear();
+            level()->setMission(1);
+            level()->setFrameCounter(frame);
+            const auto r = randsAfterSeed(frame);
 
-        level()->update();
+            level()->update();
 
-        const int drawn = drawnSince(r);
-        if (r[0] % 30 != 0) {
-            ASSERT_EQ(drawn, 1);
-            ASSERT_EQ(enemies()->size(), 0u);
-            continue;
+            const int drawn = drawnSince(r);
+            if (r[0] % c.chance != 0) {
+                ASSERT_EQ(drawn, 1);
+                ASSERT_EQ(enemies()->size(), 0u);
+                continue;
+            }
+            const int count = r[1] % (c.mostRockets + 1);
+            ++wavesOfSize[count];
+            ASSERT_EQ(drawn, 2 + 2 * count);
+            ASSERT_EQ(enemies()->size(), static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                Enemy* rocket = enemies()->at(i);
+                ASSERT_NE(dynamic_cast<Rocket*>(rocket), nullptr);
+                EXPECT_EQ(rocket->getX(), r[2 + 2 * i] % 192 + 64);
+                EXPECT_EQ(rocket->getY(), -rocket->getHeight());
+                EXPECT_EQ(rocket->getMovementEngine()->getVelocityY(), r[3 + 2 * i] % 256 + 128);
+            }
         }
-        const int count = r[1] % 4;
-        ++wavesOfSize[count];
-        ASSERT_EQ(drawn, 2 + 2 * count);
-        ASSERT_EQ(enemies()->size(), static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            Enemy* rocket = enemies()->at(i);
-            ASSERT_NE(dynamic_cast<Rocket*>(rocket), nullptr);
-            EXPECT_EQ(rocket->getX(), r[2 + 2 * i] % 192 + 64);
-            EXPECT_EQ(rocket->getY(), -rocket->getHeight());
-            EXPECT_EQ(rocket->getMovementEngine()->getVelocityY(), r[3 + 2 * i] % 256 + 128);
-        }
+        for (int size = 0; size <= c.mostRockets; ++size)
+            EXPECT_GT(wavesOfSize[size], 0) << "no wave of " << size << " rockets was seen";
     }
-    for (int size = 0; size < 4; ++size)
-        EXPECT_GT(wavesOfSize[size], 0) << "no wave of " << size << " rockets was seen";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/Difficulty.h"
 #include "game/Game.h"
 #include "game/Random.h"
 #include "game/Score.h"
@@ -32,6 +33,18 @@ class WorldTest : public testing::Test {
         setLivesPlateShown(false);
         setButtonSource(nullptr);
         recolourAll(grey());
+        setDifficulty(Difficulty::Normal);
+    }
+
+    // The fixture's game gives way to a fresh one at this level, from this mission, with the
+    // random sequence where a run starts it.
+    void startGameAt(Difficulty level, int firstMission = kFirstMission) {
+        endGame();
+        recolourAll(grey());
+        resetScore();
+        seedRandom(kRunSeed);
+        setDifficulty(level);
+        startGame(firstMission);
     }
 
     static Uint32 grey() { return rgb(172, 172, 172); }

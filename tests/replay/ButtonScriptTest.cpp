@@ -81,6 +81,15 @@ TEST(ButtonScript, RejectsABadLineSayingWhichAndWhy) {
         {"quit\n", "line 1: quit takes one frame number"},
         {"quit 10 20\n", "line 1: quit takes one frame number"},
         {"quit 10\n# again\nquit 20\n", "line 3: a second quit"},
+        {"level medium\n", "line 1: no level 'medium': easy, normal or hard"},
+        {"level Easy\n", "line 1: no level 'Easy'"},
+        {"level\n", "line 1: level takes one word"},
+        {"level easy hard\n", "line 1: level takes one word"},
+        {"level easy\nlevel easy\n", "line 2: a second level"},
+        {"mission 0\n", "line 1: no mission '0': 1 to 4"},
+        {"mission 5\n", "line 1: no mission '5'"},
+        {"mission two\n", "line 1: no mission 'two'"},
+        {"mission 2\nmission 3\n", "line 2: a second mission"},
     };
     for (const BadScript& c : cases) {
         ButtonScript script;
@@ -89,7 +98,39 @@ TEST(ButtonScript, RejectsABadLineSayingWhichAndWhy) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got '" << error << "' for " << c.text;
         EXPECT_EQ(script.heldAt(0), 0u) << "a rejected script holds nothing";
         EXPECT_FALSE(script.hasQuit());
+        EXPECT_FALSE(script.level()) << "a rejected script names no level";
+        EXPECT_FALSE(script.firstMission());
     }
+}
+
+// A recorded game carries the level and the mission it was played at, so every player of
+// the goldens (the desktop, the port, the page) plays it the same way.
+TEST(ButtonScript, NamesTheLevelAndTheFirstMissionItWasPlayedAt) {
+    struct Case {
+        const char* text;
+        std::optional<Difficulty> level;
+        std::optional<int> mission;
+    };
+    const Case cases[] = {
+        {"0- fire\nquit 10\n", std::nullopt, std::nullopt},
+        {"level easy   # a comment\n0- fire\n", Difficulty::Easy, std::nullopt},
+        {"mission 4\nlevel hard\n", Difficulty::Hard, 4},
+        {"0-9 fire\nmission 1\nlevel normal\n", Difficulty::Normal, 1},
+    };
+    for (const Case& c : cases) {
+        ButtonScript script;
+        std::string error;
+        ASSERT_TRUE(script.parse(c.text, error)) << error;
+        EXPECT_EQ(script.level(), c.level) << c.text;
+        EXPECT_EQ(script.firstMission(), c.mission) << c.text;
+    }
+    ButtonScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("level hard\nmission 2\n0 fire\n", error)) << error;
+    EXPECT_EQ(script.heldAt(0), bits({kButtonFire})) << "the settings hold no button";
+    ASSERT_TRUE(script.parse("0 fire\n", error)) << error;
+    EXPECT_FALSE(script.level()) << "a new script forgets the last one's level";
+    EXPECT_FALSE(script.firstMission());
 }
 
 TEST(ButtonScript, WithoutAQuitLineThereIsNoQuitFrame) {

@@ -1,5 +1,6 @@
 #include "ButtonScript.h"
 
+#include "game/Level.h"
 #include "shell/Buttons.h"
 
 #include <cctype>
@@ -71,17 +72,22 @@ int ButtonScript::buttonNumber(const std::string& name) {
     return -1;
 }
 
-bool ButtonScript::parse(const std::string& text, std::string& error) {
+void ButtonScript::clear() {
     spans.clear();
     quit = kNoQuit;
+    playedAt.reset();
+    startsAt.reset();
+}
+
+bool ButtonScript::parse(const std::string& text, std::string& error) {
+    clear();
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string problem;
         if (!parseLine(line, problem)) {
             error = "line " + std::to_string(number) + ": " + problem;
-            spans.clear();
-            quit = kNoQuit;
+            clear();
             return false;
         }
     }
@@ -123,6 +129,8 @@ bool ButtonScript::parseLine(const std::string& line, std::string& error) {
         quit = at;
         return true;
     }
+    if (first == "level" || first == "mission")
+        return parseSetting(first, words, error);
 
     Span span{0, 0, 0};
     if (!readFrames(first, span.first, span.last)) {
@@ -143,6 +151,39 @@ bool ButtonScript::parseLine(const std::string& line, std::string& error) {
         span.buttons |= uint32_t{1} << button;
     }
     spans.push_back(span);
+    return true;
+}
+
+// "level easy" or "mission 3": once each, one word after the keyword.
+bool ButtonScript::parseSetting(const std::string& keyword, std::istringstream& words,
+                                std::string& error) {
+    std::string value, extra;
+    if (!(words >> value) || (words >> extra)) {
+        error = keyword + " takes one word";
+        return false;
+    }
+    if (keyword == "level") {
+        if (playedAt) {
+            error = "a second level";
+            return false;
+        }
+        playedAt = difficultyNamed(value);
+        if (!playedAt) {
+            error = "no level '" + value + "': easy, normal or hard";
+            return false;
+        }
+        return true;
+    }
+    int64_t mission = 0;
+    if (startsAt) {
+        error = "a second mission";
+        return false;
+    }
+    if (!readNumber(value, mission) || mission < 1 || mission > Level::kMissions) {
+        error = "no mission '" + value + "': 1 to 4";
+        return false;
+    }
+    startsAt = static_cast<int>(mission);
     return true;
 }
 

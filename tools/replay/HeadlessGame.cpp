@@ -1,7 +1,6 @@
 #include "HeadlessGame.h"
 
 #include "actors/Chopper.h"
-#include "game/Game.h"
 #include "game/Level.h"
 #include "game/Score.h"
 #include "screens/TitleScreen.h"

@@ -28,8 +28,8 @@ class HeadlessGame {
     // The title as the game shows it, left with a key press that is already waiting, so the
     // wait returns at once after emptying the queue.
     void passTitle();
-    // A new world, with this game's buttons routed to the controls; a practice game starts at
-    // a later mission.
+    // A new world at the level of difficulty(), from firstMission, with this game's buttons
+    // routed to the controls.
     void startGame(int firstMission = kFirstMission);
     // One frame with the buttons of mask held; with quitFirst an SDL_QUIT is queued first,
     // so this is the last frame. False once the game has read a quit request. After game

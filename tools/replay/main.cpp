@@ -9,6 +9,8 @@
 #include "ScreenDigest.h"
 #include "ScreenShot.h"
 
+#include "game/Difficulty.h"
+#include "game/Level.h"
 #include "playerfiles/ScoreTable.h"
 #include "game/LivesAndShieldPanel.h"
 #include "game/Random.h"
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -45,10 +48,10 @@ constexpr const char* kUsage =
     "  --shot FRAMES:PATH     save the whole screen after FRAMES (F or F-L/STEP) as .png or\n"
     "                         .bmp; a %d in PATH becomes the frame number\n"
     "  --playfield-shot FRAMES:PATH   the same, playfield columns 64..255 only\n"
+    "  --level LEVEL          play at easy, normal or hard (default: the script's, or normal)\n"
+    "  --mission N            start at mission N, 1 to 4 (default: the script's, or 1)\n"
     "  --events               report missions, UFOs, power-ups, lives and game over\n"
     "  --check FILE           compare the output with FILE instead of printing it\n"
-    "  --level LEVEL          easy, normal or hard (default normal)\n"
-    "  --first-mission N      start at mission N, as a practice game does (default 1)\n"
     "  --record OUT           write the game as a replay file; it ends as the game-over\n"
     "                         banner goes, or at the script's quit or --frames\n"
     "  --initials ABC         the replay's initials (default AAA)\n"
@@ -92,9 +95,9 @@ struct Options {
     int64_t digestEvery = 0;
     int64_t panelDigestEvery = 0;
     bool events = false;
+    std::optional<Difficulty> level;
+    std::optional<int> firstMission;
     std::vector<ShotRequest> shots;
-    Difficulty level = Difficulty::Normal;
-    int64_t firstMission = kFirstMission;
     std::string record;
     std::string initials = "AAA";
     std::string date;
@@ -166,6 +169,15 @@ bool readOptions(int argc, char** argv, Options& options) {
         } else if (option == "--panel-digest-every" && hasValue) {
             if (!readCount(argv[++i], options.panelDigestEvery) || options.panelDigestEvery == 0)
                 return false;
+        } else if (option == "--level" && hasValue) {
+            options.level = difficultyNamed(argv[++i]);
+            if (!options.level)
+                return false;
+        } else if (option == "--mission" && hasValue) {
+            int64_t mission = 0;
+            if (!readCount(argv[++i], mission) || mission < 1 || mission > Level::kMissions)
+                return false;
+            options.firstMission = static_cast<int>(mission);
         } else if (option == "--events") {
             options.events = true;
         } else if (option == "--data" && hasValue) {
@@ -177,15 +189,6 @@ bool readOptions(int argc, char** argv, Options& options) {
             if (!readShot(argv[++i], option == "--playfield-shot", shot))
                 return false;
             options.shots.push_back(shot);
-        } else if (option == "--level" && hasValue) {
-            const auto level = difficultyNamed(argv[++i]);
-            if (!level)
-                return false;
-            options.level = *level;
-        } else if (option == "--first-mission" && hasValue) {
-            if (!readCount(argv[++i], options.firstMission) || options.firstMission < 1 ||
-                options.firstMission > Replay::kLastMission)
-                return false;
         } else if (option == "--record" && hasValue) {
             options.record = fromStartFolder(argv[++i]);
         } else if (option == "--initials" && hasValue) {
@@ -235,6 +238,21 @@ int saveRecording(const Options& options, ReplayRecorder& recorder) {
     }
     return kOk;
 }
+
+// A script that names its level or first mission is played that way wherever it runs; the
+// command line may say the same, or fill in what the script leaves open, but a command line
+// that says otherwise is a mistake worth stopping for.
+template <typename T>
+bool agree(const std::optional<T>& fromScript, const std::optional<T>& fromOptions,
+           const char* what, std::optional<T>& chosen) {
+    if (fromScript && fromOptions && *fromScript != *fromOptions) {
+        std::fprintf(stderr, "rotorstorm-replay: the script names another %s than --%s\n", what,
+                     what);
+        return false;
+    }
+    chosen = fromScript ? fromScript : fromOptions;
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -258,6 +276,11 @@ int main(int argc, char** argv) {
                    stderr);
         return kUsageError;
     }
+    std::optional<Difficulty> level;
+    std::optional<int> firstMission;
+    if (!agree(script.level(), options.level, "level", level) ||
+        !agree(script.firstMission(), options.firstMission, "mission", firstMission))
+        return kUsageError;
     ReplayOutput output;
     if (!options.expected.empty() && !output.loadExpected(options.expected, error)) {
         std::fprintf(stderr, "rotorstorm-replay: %s\n", error.c_str());
@@ -269,12 +292,12 @@ int main(int argc, char** argv) {
     game.passTitle();
     if (options.digestEvery > 0)
         output.add("title digest " + digestText(screenDigest(getDisplay())));
-    setDifficulty(options.level);
+    setDifficulty(level.value_or(Difficulty::Normal));
     ReplayRecorder recorder;
-    const int firstMission = static_cast<int>(options.firstMission);
     if (!options.record.empty())
-        recorder.begin(options.level, Replay::kFullSpeed, firstMission, randomDraws());
-    game.startGame(firstMission);
+        recorder.begin(difficulty(), Replay::kFullSpeed, firstMission.value_or(kFirstMission),
+                       randomDraws());
+    game.startGame(firstMission.value_or(kFirstMission));
     bool shotsSaved = true;
     GameEvents events;
     std::vector<std::string> eventLines;

@@ -4,6 +4,7 @@
 #include "actors/EnemyBulletBasic.h"
 #include "game/Game.h"
 #include "shell/Sound.h"
+#include "sprites/FixedPoint.h"
 #include "sprites/TrigTable.h"
 #include "sprites/movement/MovementEngine.h"
 
@@ -36,8 +37,10 @@ bool RadialCannonEngine::fire() {
 
     const int16_t aim = static_cast<int16_t>(angle);
     MovementEngine* flight = bullet->getMovementEngine();
-    flight->setVelocityX(kBulletSpeedFactor * cosine(aim));
-    flight->setVelocityY(kBulletSpeedFactor * sine(aim));
+    // The table's sine and cosine are 256 for a whole turn's unit: at 512 this is exactly
+    // twice the table's value; other speeds round towards 0, the same on every machine.
+    flight->setVelocityX(bulletVelocity * cosine(aim) / kRawPerPixel);
+    flight->setVelocityY(bulletVelocity * sine(aim) / kRawPerPixel);
     enemyBullets()->add(bullet);
 
     angle = (angle + angleStep) & kAngleMask;
