@@ -73,8 +73,10 @@ void copyFieldToScreen(int right, int top, int digits, DigitCell cell) {
 }
 } // namespace
 
+// The panel shows six digits: a score stops there rather than show a number it is not. No
+// game comes near it (a tireless player on EASY makes some 200,000 points an hour).
 void addScore(uint32_t points) {
-    score += points; // wraps at 2^32, like the counter it is
+    score = std::min<uint64_t>(uint64_t{score} + points, kLargestScore);
     drawNumber(kScoreX, kScoreY, score, panelRed(), true);
     if (score > highScore) {
         highScore = score;
@@ -124,6 +126,10 @@ void startScoreAgain() {
 
 void raiseHighScoreTo(uint32_t best) {
     highScore = std::max(highScore, best);
+}
+
+void setHighScore(uint32_t best) {
+    highScore = best;
 }
 
 void resetScore() {

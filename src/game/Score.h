@@ -7,6 +7,9 @@ constexpr int kScoreX = 309;
 constexpr int kScoreY = 20;
 constexpr int kHighScoreY = 70;
 
+// The most the right-hand panel shows whole, in six digits: a score stops counting there.
+constexpr uint32_t kLargestScore = 999999;
+
 void addScore(uint32_t points);
 void drawScore();
 void drawNumber(int x, int y, uint32_t value, Uint32 fillColour, bool fill);
@@ -17,5 +20,7 @@ void startScoreAgain();
 // The best score ever played here, from the table the player keeps: the high score starts
 // there, so it means the best game of all. It still rises as the score passes it.
 void raiseHighScoreTo(uint32_t best);
+// The best score of the level a game is played at, whatever the last game's was.
+void setHighScore(uint32_t best);
 // Back to a fresh run's 0 and 0; for the tests, which play many runs in one process.
 void resetScore();

@@ -14,6 +14,9 @@ struct Extras {
     bool pauseMenu = false;     // the pause's menu: resume, options, end game, quit
     bool windowChoices = false; // full screen and the window's size among the options
     bool quitFromMenus = false; // QUIT in the pause, Escape on the title; a page cannot close
+    bool levels = false;        // EASY and HARD beside NORMAL, and the game speed
+    bool practice = false;      // a game from any mission already reached
+    bool replays = false;       // every game recorded, to watch again and share
 
     // Everything there is: what a desktop offers. A platform starts from here or from nothing,
     // and says only what differs.

@@ -24,6 +24,12 @@ void restartPacing() {
     pacer.restart();
 }
 
+// Only a change starts the schedule afresh: the loop says the speed every frame.
+void setGameSpeed(int percent) {
+    if (percent != pacer.speedPercent())
+        pacer.setSpeedPercent(percent);
+}
+
 bool isPaused() {
     return pauseControl().isPaused();
 }

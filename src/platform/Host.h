@@ -8,7 +8,7 @@
 namespace platform {
 
 // What the player is looking at, for a page to say so beside the game.
-enum class Scene { Title, Play, Paused, GameOver, Initials, Menu };
+enum class Scene { Title, Play, Paused, GameOver, Initials, Menu, Replay };
 
 class Host {
   public:
@@ -33,6 +33,8 @@ Host& host();
 void restUntilNextFrame();
 // Time spent away from the frames is nobody's frame: the schedule starts afresh.
 void restartPacing();
+// The game speed, 100, 75 or 50 per cent: the same frames, shown further apart.
+void setGameSpeed(int percent);
 
 // ---- The player's attention (shared) ---------------------------------------------------------
 // The game stands still: the player's pause key, or the window out of sight or out of focus.

@@ -90,8 +90,9 @@ class FolderLock {
 } // namespace
 
 SavedFile::SavedFile(std::string folder, std::string name, std::size_t sizeLimit,
-                     const SaveCalls& calls)
-    : folder(std::move(folder)), name(std::move(name)), sizeLimit(sizeLimit), calls(calls) {
+                     const SaveCalls& calls, std::string lockName)
+    : folder(std::move(folder)), name(std::move(name)), lockName(std::move(lockName)),
+      sizeLimit(sizeLimit), calls(calls) {
     filePath = this->folder + "/" + this->name;
 }
 
@@ -149,7 +150,7 @@ std::string SavedFile::moveAside(std::string& error) const {
 bool SavedFile::update(const Rewrite& rewrite, std::string& error) const {
     if (!makeFolder(folder, error))
         return false;
-    FolderLock lock(stem() + ".lock");
+    FolderLock lock((lockName.empty() ? stem() : folder + "/" + lockName) + ".lock");
     if (!lock.isHeld()) {
         error = lock.error;
         return false;

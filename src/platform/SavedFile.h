@@ -24,9 +24,10 @@ extern const SaveCalls kSystemCalls;
 class SavedFile {
   public:
     // The file name in folder, which is made (with its parents) when first saved to. "scores.txt"
-    // locks with "scores.lock" and is moved aside as "scores.damaged".
+    // locks with "scores.lock" and is moved aside as "scores.damaged"; files that share a lock
+    // name it (lockName "shelf": "shelf.lock").
     SavedFile(std::string folder, std::string name, std::size_t sizeLimit,
-              const SaveCalls& calls = kSystemCalls);
+              const SaveCalls& calls = kSystemCalls, std::string lockName = {});
 
     struct Contents {
         enum Kind { Missing, Text, TooLarge, Unreadable } kind = Missing;
@@ -53,6 +54,7 @@ class SavedFile {
 
     std::string folder;
     std::string name;
+    std::string lockName;
     std::string filePath;
     std::size_t sizeLimit;
     SaveCalls calls;

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// What a player keeps from run to run.
-enum class Keeps { Scores, Settings };
+// What a player keeps from run to run: the score table, the settings, and the replays of the
+// games in the table and of the last few.
+enum class Keeps { Scores, Settings, Replays };
 
 class Storage {
   public:

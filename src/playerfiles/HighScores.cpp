@@ -1,20 +1,23 @@
 #include "playerfiles/HighScores.h"
 
+#include "playerfiles/Trouble.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr const char* kFileName = "scores.txt";
-// Ten lines of about thirty characters; anything near this limit is not a score table.
-constexpr std::size_t kSizeLimit = 4096;
+// Thirty lines of about fifty characters; anything near this limit is not a score table.
+constexpr std::size_t kSizeLimit = 8192;
 
 void say(const std::string& line) {
     std::fprintf(stderr, "rotorstorm: %s\n", line.c_str());
 }
 } // namespace
 
-HighScores::HighScores(const std::string& folder, const SaveCalls& calls)
-    : kept(!folder.empty()), file(folder, kFileName, kSizeLimit, calls) {}
+HighScores::HighScores(const std::string& folder, const SaveCalls& calls, Trouble* shared)
+    : kept(!folder.empty()), trouble(shared ? *shared : ownTrouble),
+      file(folder, kFileName, kSizeLimit, calls) {}
 
 void HighScores::load() {
     if (!kept)
@@ -29,7 +32,7 @@ void HighScores::load() {
 }
 
 int HighScores::add(const ScoreEntry& entry) {
-    if (!earnsAPlace(entry.score))
+    if (!earnsAPlace(entry.score, entry.level))
         return -1;
     unsaved.push_back(entry);
     shown.insert(entry);
@@ -39,10 +42,11 @@ int HighScores::add(const ScoreEntry& entry) {
     return placeOf(entry);
 }
 
-int HighScores::placeOf(const ScoreEntry& entry) const {
-    const auto& games = shown.entries();
-    const auto found = std::find(games.begin(), games.end(), entry);
-    return found == games.end() ? -1 : static_cast<int>(found - games.begin());
+bool HighScores::isSaved(const ScoreEntry& entry) const {
+    const bool renamed =
+        std::any_of(replaced.begin(), replaced.end(),
+                    [&entry](const Replacement& each) { return each.after == entry; });
+    return kept && !renamed && std::find(unsaved.begin(), unsaved.end(), entry) == unsaved.end();
 }
 
 int HighScores::replace(const ScoreEntry& before, const ScoreEntry& after) {
@@ -108,8 +112,10 @@ bool HighScores::save() {
         },
         error);
     if (!saved) {
-        say("cannot save the score table " + path() + ": " + error +
-            "; the scores stay for this run, and the game tries again after the next game");
+        trouble.sayOnce(
+            error.substr(error.rfind(": ") + 2),
+            "cannot save the score table " + path() + ": " + error +
+                "; the scores stay for this run, and the game tries again after the next game");
         return false;
     }
     shown = merged;

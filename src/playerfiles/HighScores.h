@@ -6,6 +6,7 @@
 // run, and the next save tries again.
 #include "platform/SavedFile.h"
 #include "playerfiles/ScoreTable.h"
+#include "playerfiles/Trouble.h"
 
 #include <string>
 #include <vector>
@@ -14,19 +15,26 @@ class HighScores {
   public:
     // Nothing is kept where folder is empty (no place for the player's files): the table lives
     // as long as the run.
-    explicit HighScores(const std::string& folder, const SaveCalls& calls = kSystemCalls);
+    // Trouble is said through trouble, once a cause.
+    explicit HighScores(const std::string& folder, const SaveCalls& calls = kSystemCalls,
+                        Trouble* trouble = nullptr);
 
     bool isKept() const { return kept; }
     void load();
     const ScoreTable& table() const { return shown; }
-    bool earnsAPlace(uint32_t score) const { return shown.earnsAPlace(score); }
-    // Adds the game and saves the table; its place in the table as shown (from 0), or -1.
+    bool earnsAPlace(uint32_t score, Difficulty level) const {
+        return shown.earnsAPlace(score, level);
+    }
+    // Adds the game and saves the table; its place in its level's table as shown (from 0), or -1.
     int add(const ScoreEntry& entry);
     // The game kept as before takes new initials, and the table is saved; its place, or -1 when
     // it is no longer in the table.
     int replace(const ScoreEntry& before, const ScoreEntry& after);
-    // Where the game stands in the table as shown, from 0; -1 when it is not there.
-    int placeOf(const ScoreEntry& entry) const;
+    // Whether the game is in the player's file, or only in this run's table until a save takes
+    // it.
+    bool isSaved(const ScoreEntry& entry) const;
+    // Where the game stands in its level's table as shown, from 0; -1 when it is not there.
+    int placeOf(const ScoreEntry& entry) const { return shown.placeOf(entry); }
     const std::string& path() const { return file.path(); }
 
   private:
@@ -36,6 +44,8 @@ class HighScores {
     bool save();
 
     bool kept;
+    Trouble ownTrouble;
+    Trouble& trouble;
     SavedFile file;
     ScoreTable shown;
     std::vector<ScoreEntry> unsaved; // this run's games that no save has taken yet

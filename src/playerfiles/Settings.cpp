@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kVersionLine = "rotorstorm settings 1";
 constexpr int kLargestWindowScale = 16;
 constexpr int kLargestPadButton = 63;
+constexpr int kMissions = 4;
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -143,7 +144,30 @@ std::vector<SettingEntry> makeEntries() {
          }},
         {"pad.swap-ab", [](const Settings& s) { return std::string(onOff(s.swapAB)); },
          [](const std::string& v, Settings& s) { return readOnOff(v, s.swapAB); }},
+        {"difficulty", [](const Settings& s) { return std::string(nameOf(s.difficulty)); },
+         [](const std::string& v, Settings& s) {
+             const auto level = difficultyNamed(v);
+             if (level)
+                 s.difficulty = *level;
+             return level.has_value();
+         }},
+        {"game-speed", [](const Settings& s) { return std::to_string(s.gameSpeed); },
+         [](const std::string& v, Settings& s) {
+             int speed = 0;
+             if (!readNumber(v, 50, 100, speed) || (speed != 100 && speed != 75 && speed != 50))
+                 return false;
+             s.gameSpeed = speed;
+             return true;
+         }},
     };
+    for (int each = 0; each < kDifficulties; ++each) {
+        const Difficulty level = static_cast<Difficulty>(each);
+        all.push_back({std::string("reached.") + nameOf(level),
+                       [each](const Settings& s) { return std::to_string(s.reached[each]); },
+                       [each](const std::string& v, Settings& s) {
+                           return readNumber(v, 1, kMissions, s.reached[each]);
+                       }});
+    }
     for (int each = 0; each < kChosenKeyActions; ++each) {
         const Action action = static_cast<Action>(each);
         all.push_back({actionKey(action),

@@ -6,10 +6,13 @@
 //
 //   rotorstorm settings 1
 //   volume = 60
-//   key.fire = space, left ctrl, z
+//   difficulty = easy
+//   key.fire = space, left ctrl, right ctrl, z
+#include "game/Difficulty.h"
 #include "platform/PadBindings.h"
 #include "shell/KeyBindings.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +32,10 @@ struct Settings {
     bool fullscreen = false;
     int windowScale = 0; // 0: automatic; otherwise that whole multiple
     std::string initials = "AAA";
+    Difficulty difficulty = Difficulty::Normal; // the level last chosen
+    int gameSpeed = 100;                        // per cent: 100, 75 or 50
+    // The furthest mission reached at each level, for practice: mission 1 always.
+    std::array<int, kDifficulties> reached = {1, 1, 1};
     // Lines of the file this version does not know, kept as they were.
     std::vector<std::string> unknownLines;
 

@@ -1,6 +1,7 @@
 #include "screens/InitialsScreen.h"
 
 #include "playerfiles/HighScores.h"
+#include "playerfiles/ReplayShelf.h"
 #include "playerfiles/SettingsStore.h"
 #include "screens/PlayAgainScreen.h"
 #include "screens/ScreenStack.h"
@@ -22,8 +23,8 @@ SDL_Rect rectangle(int x, int y, int w, int h) {
 }
 } // namespace
 
-InitialsScreen::InitialsScreen(Session& session, const ScoreEntry& kept)
-    : session(session), kept(kept), letters(kept.initials) {
+InitialsScreen::InitialsScreen(Session& session, const ScoreEntry& kept, const GameChoice& played)
+    : session(session), kept(kept), played(played), letters(kept.initials) {
     input.waitForRelease();
 }
 
@@ -69,6 +70,8 @@ int InitialsScreen::keep() {
     renamed.initials = initials;
     const int place = session.scores.replace(kept, renamed);
     kept = renamed;
+    if (!kept.replay.empty())
+        session.replays.setInitials(kept.replay, initials);
     return place;
 }
 
@@ -78,7 +81,7 @@ void InitialsScreen::accept() {
     platform::host().announce(best ? "New high score: " + std::to_string(kept.score)
                                    : "Your score of " + std::to_string(kept.score) +
                                          " is in the table");
-    session.stack.replaceTop(std::make_unique<PlayAgainScreen>(session, place));
+    session.stack.replaceTop(std::make_unique<PlayAgainScreen>(session, played, place));
 }
 
 // NEW HIGH SCORE (or the score), the three letters large with the one being set blinking

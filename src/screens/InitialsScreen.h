@@ -1,13 +1,14 @@
 #pragma once
-// A game that earned a place, kept in the table as it ended under the initials last entered:
-// the player sets them, arcade style, over the sky that moves on. Up and down turn the letter,
-// left and right move between them, a typed letter takes its place, Backspace steps back;
-// Accept keeps them. For its first half second it takes no press, and then only one made anew,
-// so a player still hammering fire sees it come up. A run that ends meanwhile keeps them as
-// they stand.
+// A game that earned a place, kept in its level's table as it ended under the initials last
+// entered: the player sets them, arcade style, over the sky that moves on. Up and down turn the
+// letter, left and right move between them, a typed letter takes its place, Backspace steps
+// back; Accept keeps them, in the table and in the game's replay. For its first half second it
+// takes no press, and then only one made anew, so a player still hammering fire sees it come up.
+// A run that ends meanwhile keeps them as they stand.
 #include "playerfiles/ScoreTable.h"
 #include "screens/InitialsEntry.h"
 #include "screens/MenuInput.h"
+#include "screens/PlayScreen.h"
 #include "screens/Session.h"
 #include "screens/StackedScreen.h"
 
@@ -15,7 +16,7 @@ class InitialsScreen : public StackedScreen {
   public:
     static constexpr int kDeafFrames = 30; // half a second
 
-    InitialsScreen(Session& session, const ScoreEntry& kept);
+    InitialsScreen(Session& session, const ScoreEntry& kept, const GameChoice& played);
 
     Beneath beneath() const override { return Beneath::Running; }
     platform::Scene scene() const override { return platform::Scene::Initials; }
@@ -29,12 +30,13 @@ class InitialsScreen : public StackedScreen {
 
   private:
     bool isDeaf() const { return frames <= kDeafFrames; }
-    // The table's entry takes the initials as they stand; false when it was gone already.
+    // The table's entry and the replay take the initials as they stand; the entry's place.
     int keep();
     void accept();
 
     Session& session;
     ScoreEntry kept;
+    GameChoice played;
     InitialsEntry letters;
     MenuInput input;
     int frames = 0;

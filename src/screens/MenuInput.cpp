@@ -25,7 +25,8 @@ constexpr KeyCommand kFixedKeys[] = {
     {SDLK_BACKSPACE, MenuCommand::Back},
 };
 
-// The player's own keys: for flying, and fire and START to take an entry.
+// The player's own keys: for flying, fire and START to take an entry, and the pause key to go
+// back (the page's touch controls have no Escape).
 bool commandOfAction(Action action, MenuCommand& command) {
     switch (action) {
     case Action::Up:
@@ -43,6 +44,9 @@ bool commandOfAction(Action action, MenuCommand& command) {
     case Action::Fire:
     case Action::Start:
         command = MenuCommand::Accept;
+        return true;
+    case Action::Pause:
+        command = MenuCommand::Back;
         return true;
     default:
         return false;

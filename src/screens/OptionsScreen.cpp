@@ -8,6 +8,7 @@
 #include "shell/Sound.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 constexpr int kVolumeStep = 8;            // sixteen steps from silent to loudest
@@ -67,6 +68,35 @@ void OptionsScreen::addScreenEntries() {
     }
 }
 
+// The level a game starts at unless the title says otherwise, and how fast the game goes.
+void OptionsScreen::addLevelEntries() {
+    SettingsStore& store = session.settings;
+    mainMenu.add({"LEVEL",
+                  [&store] {
+                      std::string name = nameOf(store.current().difficulty);
+                      for (char& c : name)
+                          c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                      return name;
+                  },
+                  nullptr,
+                  [&store](int step) {
+                      store.change([step](Settings& s) {
+                          const int next = (static_cast<int>(s.difficulty) + step + kDifficulties) %
+                                           kDifficulties;
+                          s.difficulty = static_cast<Difficulty>(next);
+                      });
+                  }});
+    mainMenu.add({"GAME SPEED",
+                  [&store] { return std::to_string(store.current().gameSpeed) + "%"; }, nullptr,
+                  [&store](int step) {
+                      store.change([step](Settings& s) {
+                          const int speeds[] = {50, 75, 100};
+                          const int at = s.gameSpeed == 50 ? 0 : s.gameSpeed == 75 ? 1 : 2;
+                          s.gameSpeed = speeds[std::clamp(at + step, 0, 2)];
+                      });
+                  }});
+}
+
 // A pad plugged in since the start: joystick 0 opens anew, with the player's buttons for it.
 void OptionsScreen::findGamepads() {
     const bool found = reopenJoystick();
@@ -84,6 +114,8 @@ void OptionsScreen::buildMenus() {
                       store.change(
                           [step](Settings& s) { s.volume = steppedVolume(s.volume, step); });
                   }});
+    if (session.offers.levels)
+        addLevelEntries();
     addScreenEntries();
     mainMenu.add({"FIND GAMEPADS", nullptr, [this] { findGamepads(); }, nullptr});
     mainMenu.add({"RESET TO DEFAULTS", nullptr,

@@ -36,6 +36,7 @@ class OptionsScreen : public StackedScreen {
     const Settings& settings() const;
     void buildMenus();
     void addScreenEntries();
+    void addLevelEntries();
     void findGamepads();
     void open(Page page);
     void back();

@@ -2,8 +2,10 @@
 
 #include "game/Game.h"
 #include "game/Level.h"
+#include "game/Random.h"
 #include "game/Score.h"
 #include "playerfiles/HighScores.h"
+#include "playerfiles/ReplayShelf.h"
 #include "playerfiles/SettingsStore.h"
 #include "screens/InitialsScreen.h"
 #include "screens/PauseScreen.h"
@@ -21,9 +23,18 @@ PlayScreen* worldOwner = nullptr;
 bool aGameWasPlayed = false;
 } // namespace
 
-bool PlayScreen::startNew(Session& session, int firstMission) {
-    auto play = std::make_unique<PlayScreen>(session);
-    if (!play->begin(firstMission)) {
+GameChoice PlayScreen::lastChosen(const Session& session) {
+    GameChoice choice;
+    if (session.offers.levels) {
+        choice.level = session.settings.current().difficulty;
+        choice.speed = session.settings.current().gameSpeed;
+    }
+    return choice;
+}
+
+bool PlayScreen::startNew(Session& session, const GameChoice& choice) {
+    auto play = std::make_unique<PlayScreen>(session, choice);
+    if (!play->begin()) {
         session.failed = true;
         session.stack.quit();
         return false;
@@ -49,27 +60,34 @@ void PlayScreen::backToTitle(Session& session) {
     session.stack.replaceAll(std::make_unique<TitleScreen>(session));
 }
 
-PlayScreen::PlayScreen(Session& session) : session(session) {}
+PlayScreen::PlayScreen(Session& session, const GameChoice& choice)
+    : session(session), choice(choice) {}
 
 PlayScreen::~PlayScreen() {
+    finishRecording();
     if (worldOwner != this)
         return;
     endGame();
     worldOwner = nullptr;
 }
 
-// Another copy of the game may have set a better score since the last game.
-bool PlayScreen::begin(int firstMission) {
+// The HI-SCORE is the best of the level played; another copy of the game may have set a better
+// one since the last game.
+bool PlayScreen::begin() {
+    setDifficulty(choice.level);
+    recording = session.offers.replays;
+    if (recording) // before the world: its clouds draw random numbers as they are made
+        recorder.begin(choice.level, choice.speed, choice.firstMission, randomDraws());
     if (aGameWasPlayed) {
-        if (!startAnotherGame(firstMission))
+        if (!startAnotherGame(choice.firstMission))
             return false;
     } else {
-        startGame(firstMission);
+        startGame(choice.firstMission);
     }
     aGameWasPlayed = true;
     worldOwner = this;
     setLivesPlateShown(session.offers.livesPlate);
-    raiseHighScoreTo(session.scores.table().best());
+    setHighScore(session.scores.table().best(choice.level));
     return true;
 }
 
@@ -89,24 +107,50 @@ uint32_t PlayScreen::buttonsOfThisFrame() const {
 
 void PlayScreen::frame() {
     frameButtons.set(buttonsOfThisFrame());
+    if (recording && recorder.isTakingFrames())
+        recorder.buttons(frameButtons.mask());
     const ButtonSource* devices = buttonSource();
     setButtonSource(&frameButtons);
     advanceWorld();
     setButtonSource(devices);
+    if (recording && recorder.isTakingFrames()) {
+        recorder.frameDone();
+        if (!recorder.isTakingFrames())
+            finishRecording();
+    }
+    noteMissionReached();
     if (isGameOver() && !overNoted)
         gameIsOver();
     if (isGameOverBannerGone() && !afterShown)
         offerWhatComesAfter();
 }
 
+// Practice may start at any mission a game at this level has reached.
+void PlayScreen::noteMissionReached() {
+    if (!session.offers.practice)
+        return;
+    const int index = static_cast<int>(choice.level);
+    const int mission = level()->getMission();
+    if (mission > session.settings.current().reached[index])
+        session.settings.change([index, mission](Settings& s) { s.reached[index] = mission; });
+}
+
 // Kept at once, under the initials last entered: whatever happens next (the window closed
-// during the banner), the game is in the table.
+// during the banner), the game is in the table. Its replay follows once it is recorded.
 void PlayScreen::gameIsOver() {
     overNoted = true;
-    if (!session.offers.anotherGame)
+    if (recording)
+        replayName = session.replays.nameFor(getScore());
+    if (!session.offers.anotherGame || choice.practice)
         return;
-    const ScoreEntry game{getScore(), session.settings.current().initials, level()->getMission(),
-                          today()};
+    ScoreEntry game;
+    game.score = getScore();
+    game.initials = session.settings.current().initials;
+    game.mission = level()->getMission();
+    game.date = today();
+    game.level = choice.level;
+    game.speed = choice.speed;
+    game.replay = replayName;
     keptPlace = session.scores.add(game);
     if (keptPlace >= 0)
         keptGame = game;
@@ -117,9 +161,24 @@ void PlayScreen::offerWhatComesAfter() {
     if (!session.offers.anotherGame)
         return;
     if (keptPlace >= 0)
-        session.stack.push(std::make_unique<InitialsScreen>(session, keptGame));
+        session.stack.push(std::make_unique<InitialsScreen>(session, keptGame, choice));
     else
-        session.stack.push(std::make_unique<PlayAgainScreen>(session, -1));
+        session.stack.push(std::make_unique<PlayAgainScreen>(session, choice, -1));
+}
+
+// The recording ends as the banner goes, or sooner when the game's frames end (a quit, a new
+// game asked for meanwhile): what was played is kept, among the last games.
+void PlayScreen::finishRecording() {
+    if (!recording)
+        return;
+    recording = false;
+    Replay replay = recorder.finish(session.settings.current().initials, today());
+    if (replay.frames() == 0 || !session.replays.isKept())
+        return;
+    if (replayName.empty())
+        replayName = session.replays.nameFor(replay.score);
+    if (session.replays.keep(replayName, replay))
+        session.replays.tidy(session.scores.table());
 }
 
 // The lives shown are the lives there are, not a blink caught half way.

@@ -24,12 +24,14 @@ void showFullscreen(bool on) {
 
 Run::Run(const platform::Extras& offered)
     : offers(offered), playerSettings(folderFor(offered, platform::Keeps::Settings)),
-      table(folderFor(offered, platform::Keeps::Scores)), shared{screens, playerSettings, table,
-                                                                 offers} {
+      table(folderFor(offered, platform::Keeps::Scores), kSystemCalls, &trouble),
+      shelf(offered.replays ? folderFor(offered, platform::Keeps::Replays) : std::string(),
+            &trouble),
+      shared{screens, playerSettings, table, shelf, offers} {
     screens.everyFrame([this] {
         playerSettings.saveIfDue(SDL_GetTicks());
         if (platform::input().takeNewGameRequest())
-            PlayScreen::startNew(shared);
+            PlayScreen::startNew(shared, PlayScreen::lastChosen(shared));
     });
     if (offers.addsPictures())
         screens.drawnLast(

@@ -5,6 +5,7 @@
 // one loop runs.
 #include "platform/Extras.h"
 #include "playerfiles/HighScores.h"
+#include "playerfiles/ReplayShelf.h"
 #include "playerfiles/SettingsStore.h"
 #include "screens/ScreenStack.h"
 #include "screens/Session.h"
@@ -29,14 +30,17 @@ class Run {
     Session& session() { return shared; }
     SettingsStore& settings() { return playerSettings; }
     HighScores& scores() { return table; }
+    ReplayShelf& replays() { return shelf; }
     const VolumeGauge& gauge() const { return volumeGauge; }
 
   private:
     void connectSettings();
 
     const platform::Extras offers; // a copy: what the run was built with
+    Trouble trouble;               // with the player's files, said once a cause
     SettingsStore playerSettings;
     HighScores table;
+    ReplayShelf shelf;
     VolumeGauge volumeGauge;
     ScreenStack screens;
     Session shared;

@@ -124,9 +124,11 @@ bool ScreenStack::runOneFrame() {
     if (lastLayer)
         lastLayer(getDisplay(), screens[coveringScreen()].screen->panelPicture());
     show();
-    finished.clear();
-    if (pacing == Pacing::SixtyASecond)
+    if (pacing == Pacing::SixtyASecond) {
+        platform::setGameSpeed(top()->framesPercent());
         platform::restUntilNextFrame();
+    }
+    finished.clear();
     return true;
 }
 

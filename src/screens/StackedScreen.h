@@ -38,6 +38,9 @@ class StackedScreen {
     // shows its playfield, and its panels show themselves as they change; the title shows its
     // picture when it changes): true. False leaves it to the loop, which shows whatever changed.
     virtual bool show(SDL_Surface*) { return false; }
+    // How fast its frames come, in per cent of 60 a second: a game at the player's game speed,
+    // every menu at full speed.
+    virtual int framesPercent() const { return 100; }
     // The picture behind the side panels, for what is drawn on them for a while (the volume).
     virtual int panelPicture() const;
     // The screen above this one has gone: a key that closed it may still be held, and must not

@@ -28,9 +28,20 @@ bool isOptionsKey(SDLKey key) {
 }
 } // namespace
 
+namespace {
+std::vector<Difficulty> levelsWithGames(const ScoreTable& table) {
+    std::vector<Difficulty> levels;
+    for (int each = 0; each < kDifficulties; ++each)
+        if (table.hasGamesOf(static_cast<Difficulty>(each)))
+            levels.push_back(static_cast<Difficulty>(each));
+    return levels;
+}
+} // namespace
+
 TitleScreen::TitleScreen(Session& session)
-    : session(session), turns(!session.scores.table().empty()), shownSinceMs(SDL_GetTicks()),
-      startWasHeld(isButtonHeld(kButtonStart)), selectWasHeld(isButtonHeld(kButtonSelect)) {
+    : session(session), turns(levelsWithGames(session.scores.table())),
+      shownSinceMs(SDL_GetTicks()), startWasHeld(isButtonHeld(kButtonStart)),
+      selectWasHeld(isButtonHeld(kButtonSelect)) {
     platform::input().forgetRequests();
 }
 
@@ -46,7 +57,7 @@ void TitleScreen::start() {
     if (hasMenu())
         session.stack.push(std::make_unique<TitleMenu>(session));
     else
-        PlayScreen::startNew(session);
+        PlayScreen::startNew(session, PlayScreen::lastChosen(session));
 }
 
 void TitleScreen::openOptions() {
@@ -94,7 +105,7 @@ void TitleScreen::frame() {
 void TitleScreen::uncovered() {
     startWasHeld = isButtonHeld(kButtonStart);
     selectWasHeld = isButtonHeld(kButtonSelect);
-    shown = Shown::Nothing;
+    shown.reset();
 }
 
 void TitleScreen::drawPicture() {
@@ -104,14 +115,13 @@ void TitleScreen::drawPicture() {
 }
 
 void TitleScreen::draw(SDL_Surface* screen) {
-    const bool table = turns.pageAt(SDL_GetTicks() - shownSinceMs) == TitleTurns::Page::Table;
-    const Shown page = table ? Shown::Table : Shown::Picture;
-    drawnThisFrame = page != shown;
+    const TitleTurns::Page page = turns.pageAt(SDL_GetTicks() - shownSinceMs);
+    drawnThisFrame = !shown || !(*shown == page);
     if (!drawnThisFrame)
         return;
     shown = page;
-    if (table)
-        TableScreen::drawOverTitle(screen, session.scores.table());
+    if (page.table)
+        TableScreen::drawOverTitle(screen, session.scores.table(), page.level);
     else
         drawPicture();
     if (session.offers.titleHints)

@@ -10,6 +10,7 @@
 #include "screens/TitleTurns.h"
 
 #include <cstdint>
+#include <optional>
 
 class TitleScreen : public StackedScreen {
   public:
@@ -36,7 +37,7 @@ class TitleScreen : public StackedScreen {
     uint32_t shownSinceMs;
     // What the screen shows of the title; drawn again only when it changes, as the title
     // waits, or when something covered it.
-    enum class Shown { Nothing, Picture, Table } shown = Shown::Nothing;
+    std::optional<TitleTurns::Page> shown;
     bool drawnThisFrame = false;
     bool startWasHeld, selectWasHeld;
 };

@@ -59,16 +59,23 @@ TitleWords titleWordsFor(platform::Controls controls, const KeyBindings& keys,
                    (offerOptions ? std::string(kGap) + "O OPTIONS" : ""))};
 }
 
-TitleWords tableWordsFor(platform::Controls controls) {
+TitleWords tableWordsFor(platform::Controls controls, bool withReplays) {
+    using namespace fontsheet;
+    const std::string turn = std::string() + kArrowLeft + kArrowRight + " LEVEL";
+    const std::string choose = std::string() + kArrowUp + kArrowDown + " GAME";
     switch (controls) {
     case platform::Controls::Touch:
-        return {"", "TAP TO GO BACK", ""};
+        return {"", "THE PAD: " + turn + (withReplays ? kGap + choose : ""),
+                withReplays ? "FIRE WATCH" + std::string(kGap) + "PAUSE BACK" : "PAUSE: BACK"};
     case platform::Controls::Pad:
-        return {"", "A OR B: BACK", ""};
+        return {"", "D-PAD: " + turn + (withReplays ? kGap + choose : ""),
+                withReplays ? "A WATCH" + std::string(kGap) + "B BACK" : "A OR B: BACK"};
     case platform::Controls::Keyboard:
         break;
     }
-    return {"", "ENTER OR ESCAPE: BACK", ""};
+    return {"", turn + (withReplays ? kGap + choose : ""),
+            withReplays ? "ENTER WATCH" + std::string(kGap) + "ESCAPE BACK"
+                        : "ENTER OR ESCAPE: BACK"};
 }
 
 void drawTitleWords(SDL_Surface* screen, const TitleWords& words) {

@@ -16,7 +16,8 @@ struct TitleWords {
 
 TitleWords titleWordsFor(platform::Controls controls, const KeyBindings& keys,
                          const platform::PadBindings& pad, bool offerOptions);
-// The words under the table shown on demand: how to go back, for the controls the player has.
-TitleWords tableWordsFor(platform::Controls controls);
+// The words under the tables shown on demand: how to turn them, choose a game, watch it and go
+// back, for the controls the player has.
+TitleWords tableWordsFor(platform::Controls controls, bool withReplays);
 // The title's foot picture, with the words written on it as the title picture has its own.
 void drawTitleWords(SDL_Surface* screen, const TitleWords& words);

@@ -5,7 +5,6 @@
 #include "sprites/Playfield.h"
 
 namespace {
-constexpr int kScale = 2; // each font pixel is 2 x 2 screen pixels
 constexpr int kPadding = 8;
 constexpr int kRim = 1;
 } // namespace
@@ -22,16 +21,18 @@ void drawPlate(SDL_Surface* screen, const SDL_Rect& area) {
     SDL_Rect outer = area;
     SDL_FillRect(screen, &outer, colours.rim);
     SDL_Rect inner = {static_cast<Sint16>(area.x + kRim), static_cast<Sint16>(area.y + kRim),
-                      static_cast<Uint16>(area.w - 2 * kRim), static_cast<Uint16>(area.h - 2 * kRim)};
+                      static_cast<Uint16>(area.w - 2 * kRim),
+                      static_cast<Uint16>(area.h - 2 * kRim)};
     SDL_FillRect(screen, &inner, colours.plate);
 }
 
-void drawPlayfieldSign(SDL_Surface* screen, const std::string& text, int centreY) {
-    const int width = textWidth(text, kScale) + 2 * kPadding;
-    const int height = fontsheet::kGlyphHeight * kScale + 2 * kPadding;
+void drawPlayfieldSign(SDL_Surface* screen, const std::string& text, int centreY, int scale) {
+    const int padding = kPadding * scale / 2;
+    const int width = textWidth(text, scale) + 2 * padding;
+    const int height = fontsheet::kGlyphHeight * scale + 2 * padding;
     const int left = kPlayfieldLeft + (kPlayfieldWidth - width) / 2;
     const int top = centreY - height / 2;
     drawPlate(screen, {static_cast<Sint16>(left), static_cast<Sint16>(top),
                        static_cast<Uint16>(width), static_cast<Uint16>(height)});
-    drawText(screen, left + kPadding, top + kPadding, text, signColours(screen).ink, kScale);
+    drawText(screen, left + padding, top + padding, text, signColours(screen).ink, scale);
 }

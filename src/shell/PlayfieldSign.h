@@ -16,8 +16,9 @@ SignColours signColours(SDL_Surface* screen);
 // A plate with its rim filling area.
 void drawPlate(SDL_Surface* screen, const SDL_Rect& area);
 
-// A one-line sign across the middle of the playfield. centreY: the row it is centred on.
-void drawPlayfieldSign(SDL_Surface* screen, const std::string& text, int centreY);
+// A one-line sign across the middle of the playfield. centreY: the row it is centred on. The
+// lettering is large unless said otherwise (scale 1: the font's own size).
+void drawPlayfieldSign(SDL_Surface* screen, const std::string& text, int centreY, int scale = 2);
 
 // The pause sign stands in the middle; the offer of another game below it, so that pausing
 // while it is up leaves both readable.

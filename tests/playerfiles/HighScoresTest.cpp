@@ -26,7 +26,20 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 }
 
 ScoreEntry game(uint32_t score, const char* initials = "ANN") {
-    return {score, initials, 3, "2026-12-17"};
+    ScoreEntry entry;
+    entry.score = score;
+    entry.initials = initials;
+    entry.mission = 3;
+    entry.date = "2026-12-17";
+    return entry;
+}
+
+// The table's text as the game writes it: its games at NORMAL, then the line that counts them.
+std::string tableOf(const std::vector<std::string>& games) {
+    std::string text = "rotorstorm scores 2\n";
+    for (const std::string& each : games)
+        text += each + " normal 100 -\n";
+    return text + "end " + std::to_string(games.size()) + "\n";
 }
 
 int countLines(const std::string& text) {
@@ -45,11 +58,10 @@ TEST(HighScores, GamesSavedInOneRunAreTheTableOfTheNext) {
         EXPECT_EQ(scores.add(game(700, "CAT")), 2);
     }
     EXPECT_EQ(contentsOf(folder + "/scores.txt"),
-              "rotorstorm scores 1\n2500 BOB 3 2026-12-17\n1300 ANN 3 2026-12-17\n"
-              "700 CAT 3 2026-12-17\n");
+              tableOf({"2500 BOB 3 2026-12-17", "1300 ANN 3 2026-12-17", "700 CAT 3 2026-12-17"}));
     HighScores nextRun(folder);
     nextRun.load();
-    EXPECT_EQ(nextRun.table().best(), 2500u);
+    EXPECT_EQ(nextRun.table().best(Difficulty::Normal), 2500u);
     EXPECT_EQ(nextRun.table().entries().size(), 3u);
     EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"scores.lock", "scores.txt"}))
         << "nothing half-written left behind";
@@ -61,9 +73,9 @@ TEST(HighScores, WithoutAFolderTheTableLivesAsLongAsTheRun) {
     HighScores scores("");
     scores.load();
     EXPECT_FALSE(scores.isKept());
-    EXPECT_TRUE(scores.earnsAPlace(5000));
+    EXPECT_TRUE(scores.earnsAPlace(5000, Difficulty::Normal));
     EXPECT_EQ(scores.add(game(5000)), 0);
-    EXPECT_EQ(scores.table().best(), 5000u);
+    EXPECT_EQ(scores.table().best(Difficulty::Normal), 5000u);
 }
 
 // A game kept as it ended takes its initials later: the same entry, renamed, and saved so.
@@ -112,8 +124,7 @@ TEST_P(DamagedFiles, AreMovedAsideWithOneLineAndANewTableBegins) {
     EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged"), GetParam().bytes);
 
     EXPECT_EQ(scores.add(game(1300)), 0);
-    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"),
-              "rotorstorm scores 1\n1300 ANN 3 2026-12-17\n");
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"), tableOf({"1300 ANN 3 2026-12-17"}));
 }
 
 const std::string kHead = "rotorstorm scores 1\n";
@@ -197,12 +208,11 @@ TEST_P(InterruptedSaves, LeaveTheOldTableAndTryAgainAtTheNextSave) {
         << said;
     EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"), before);
     EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"scores.lock", "scores.txt"}));
-    EXPECT_EQ(scores.table().best(), 1300u);
+    EXPECT_EQ(scores.table().best(Difficulty::Normal), 1300u);
 
     scores.add(game(500, "NEW"));
     EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"),
-              "rotorstorm scores 1\n1300 ANN 3 2026-12-17\n900 OLD 3 2026-12-17\n"
-              "500 NEW 3 2026-12-17\n");
+              tableOf({"1300 ANN 3 2026-12-17", "900 OLD 3 2026-12-17", "500 NEW 3 2026-12-17"}));
 }
 
 std::string stepName(const ::testing::TestParamInfo<Step>& info) {
@@ -250,8 +260,9 @@ TEST(HighScores, AFolderThatCannotBeWrittenCostsOneLineAndTheRunKeepsItsScores) 
         [&] {
             HighScores scores(scratch.path());
             scores.load();
-            const bool readIt = scores.table().best() == 900;
-            const bool kept = scores.add(game(1300)) == 0 && scores.table().best() == 1300;
+            const bool readIt = scores.table().best(Difficulty::Normal) == 900;
+            const bool kept =
+                scores.add(game(1300)) == 0 && scores.table().best(Difficulty::Normal) == 1300;
             return readIt && kept ? 0 : 1;
         },
         status);

@@ -28,6 +28,22 @@ std::string tableWith(const std::string& games) {
     return "rotorstorm scores 1\n" + games;
 }
 
+// The games a table's text holds, each as "1300 AAA 1 2026-12-17 normal 100", and whether it
+// names a replay; "damaged" when it is not a table.
+std::string gamesIn(const std::string& text) {
+    std::string fault;
+    const auto table = ScoreTable::fromText(text, fault);
+    if (!table)
+        return "damaged: " + fault;
+    std::string games;
+    for (const ScoreEntry& game : table->entries())
+        games += std::to_string(game.score) + " " + game.initials + " " +
+                 std::to_string(game.mission) + " " + game.date + " " + nameOf(game.level) + " " +
+                 std::to_string(game.speed) + (game.replay.empty() ? "" : " with its replay") +
+                 "\n";
+    return games;
+}
+
 class GameOver : public ::testing::Test {
   protected:
     virtual PlayedRun::Files files() const { return {}; }
@@ -49,7 +65,7 @@ class GameOver : public ::testing::Test {
         game().frame();
     }
     InitialsScreen* initials() { return game().top<InitialsScreen>(); }
-    std::string saved() { return contentsOf(game().scoresFile()); }
+    std::string saved() { return gamesIn(contentsOf(game().scoresFile())); }
 
     PlayedRun& game() { return *played; }
     std::unique_ptr<PlayedRun> played;
@@ -57,7 +73,7 @@ class GameOver : public ::testing::Test {
 
 TEST_F(GameOver, AGameThatEarnsAPlaceIsKeptAtOnceAndItsInitialsUpdateTheSameEntry) {
     endWith(1300);
-    EXPECT_EQ(saved(), tableWith("1300 AAA 1 " + today() + "\n"))
+    EXPECT_EQ(saved(), "1300 AAA 1 " + today() + " normal 100 with its replay\n")
         << "kept as the last life is lost, under the last initials";
     bannerFlies();
     ASSERT_NE(initials(), nullptr);
@@ -78,7 +94,8 @@ TEST_F(GameOver, AGameThatEarnsAPlaceIsKeptAtOnceAndItsInitialsUpdateTheSameEntr
 
     EXPECT_EQ(initials(), nullptr);
     EXPECT_NE(game().top<PlayAgainScreen>(), nullptr);
-    EXPECT_EQ(saved(), tableWith("1300 BQZ 1 " + today() + "\n")) << "the same entry, renamed";
+    EXPECT_EQ(saved(), "1300 BQZ 1 " + today() + " normal 100 with its replay\n")
+        << "the same entry, renamed";
     EXPECT_EQ(game().run().settings().current().initials, "BQZ")
         << "the next entry starts from them";
 
@@ -148,7 +165,7 @@ TEST_F(GameOver, AGameThatEndsDuringTheInitialsKeepsThemAsTheyStand) {
     game().frames(InitialsScreen::kDeafFrames);
     game().tap(SDLK_q);
     game().closeWindow();
-    EXPECT_EQ(saved(), tableWith("2000 QAA 1 " + today() + "\n"));
+    EXPECT_EQ(saved(), "2000 QAA 1 " + today() + " normal 100 with its replay\n");
 }
 
 // Kept the moment the last life is lost: a window closed while the banner flies loses nothing.
@@ -156,7 +173,7 @@ TEST_F(GameOver, AWindowClosedWhileTheBannerFliesKeepsTheGame) {
     endWith(1300);
     game().frames(30);
     game().closeWindow();
-    EXPECT_EQ(saved(), tableWith("1300 AAA 1 " + today() + "\n"));
+    EXPECT_EQ(saved(), "1300 AAA 1 " + today() + " normal 100 with its replay\n");
 }
 
 // The screens after the game come up only once the banner has gone, and draw only over the

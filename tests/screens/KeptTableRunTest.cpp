@@ -78,7 +78,8 @@ TEST(KeptTable, TheNextRunStartsFromTheBestGameOfTheLast) {
     EXPECT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.errors, "");
     const std::string table = contentsOf(data.path() + "/rotorstorm/scores.txt");
-    EXPECT_EQ(table, "rotorstorm scores 1\n1300 AAA 1 " + today() + "\n");
+    EXPECT_EQ(table.substr(0, table.find(" normal")), "rotorstorm scores 2\n1300 AAA 1 " + today());
+    EXPECT_NE(table.find("\nend 1\n"), std::string::npos) << table;
 
     const ChildResult second =
         runChild(ROTORSTORM_BINARY, buildTree(),
@@ -106,8 +107,8 @@ TEST(KeptTable, ADamagedOrUnwritableTableCostsOneLineAndTheGamePlaysOn) {
         << damaged.errors;
     EXPECT_EQ(contentsOf(data.path() + "/rotorstorm/scores.damaged"),
               "rotorstorm scores 1\n-1300 ANN 1 2026-12-17\n");
-    EXPECT_EQ(contentsOf(data.path() + "/rotorstorm/scores.txt"),
-              "rotorstorm scores 1\n1300 AAA 1 " + today() + "\n");
+    const std::string kept = contentsOf(data.path() + "/rotorstorm/scores.txt");
+    EXPECT_EQ(kept.substr(0, kept.find(" normal")), "rotorstorm scores 2\n1300 AAA 1 " + today());
 
     const std::string folder = data.path() + "/rotorstorm";
     fs::remove(folder + "/scores.txt");

@@ -91,8 +91,9 @@ TEST_F(MenuInputTest, TheMenusOwnKeysStayWhateverThePlayerBound) {
         ASSERT_TRUE(MenuInput::commandOfKey(each.key, command)) << keyName(each.key);
         EXPECT_EQ(command, each.command) << keyName(each.key);
     }
-    MenuCommand none;
-    EXPECT_FALSE(MenuInput::commandOfKey(SDLK_p, none)) << "the pause key is no menu's";
+    MenuCommand pause;
+    ASSERT_TRUE(MenuInput::commandOfKey(SDLK_p, pause));
+    EXPECT_EQ(pause, MenuCommand::Back) << "the pause key goes back, for the page's touch controls";
 }
 
 } // namespace

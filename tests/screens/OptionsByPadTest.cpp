@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/SdlLayer.h"
 #include "playerfiles/HighScores.h"
+#include "playerfiles/ReplayShelf.h"
 #include "playerfiles/SettingsStore.h"
 #include "screens/ScreenStack.h"
 #include "shell/BitmapBank.h"
@@ -82,9 +83,10 @@ void expect(bool holds, const char* what) {
     });
     settings.load();
     HighScores scores("");
+    ReplayShelf replays("");
     ScreenStack stack;
     const platform::Extras offers = platform::Extras::everything();
-    Session session{stack, settings, scores, offers};
+    Session session{stack, settings, scores, replays, offers};
     stack.push(std::make_unique<OptionsScreen>(session));
     OptionsScreen& options = *static_cast<OptionsScreen*>(stack.top());
     PadPlayer player(api, pad, options, stack);

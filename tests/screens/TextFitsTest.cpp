@@ -103,10 +103,10 @@ TEST_F(TextFits, ThePauseTheInitialsAndTheTable) {
     expectFits(top<PauseScreen>(), "the pause");
     game.tap(SDLK_p);
 
-    addScore(4294967295u); // the largest score there can be
+    addScore(kLargestScore); // the largest score there can be
     gameOver();
     ASSERT_TRUE(game.until([&] { return top<InitialsScreen>() != nullptr; }));
-    expectFits(top<InitialsScreen>(), "NEW HIGH SCORE 4294967295");
+    expectFits(top<InitialsScreen>(), "NEW HIGH SCORE 999999");
     game.frames(InitialsScreen::kDeafFrames);
     game.tap(SDLK_RETURN);
     expectFits(top<PlayAgainScreen>(), "the table and the sign", kScoreBoardWidth);

@@ -200,28 +200,32 @@ TEST(TitleScreen, OffersTheTableAtAnyTime) {
     PlayedRun game(platform::Extras::everything(),
                    {"", "rotorstorm scores 1\n12300 ANN 3 2026-12-17\n"});
     game.tap(SDLK_RETURN);
-    game.tap(SDLK_DOWN);
+    TitleMenu* menu = game.top<TitleMenu>();
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < 6 && menu->menu().labelOf(menu->menu().chosen()) != "HIGH SCORES"; ++i)
+        game.tap(SDLK_DOWN);
     game.tap(SDLK_RETURN);
     ASSERT_NE(game.top<TableScreen>(), nullptr);
     game.tap(SDLK_ESCAPE);
     EXPECT_NE(game.top<TitleMenu>(), nullptr);
 }
 
-// The title takes turns with the table only when the table has games in it.
-TEST(TitleTurns, ShowTheTableBetweenLongerSpellsOfTheTitleWhenItHasGames) {
-    const TitleTurns withTable(true), withoutTable(false);
+// The title takes turns with the tables of the levels that have games in them, one level at a
+// time.
+TEST(TitleTurns, ShowEachLevelsTableThatHasGamesBetweenLongerSpellsOfTheTitle) {
+    const TitleTurns twoLevels({Difficulty::Easy, Difficulty::Hard}), noGames({});
+    const TitleTurns::Page title{}, easy{true, Difficulty::Easy}, hard{true, Difficulty::Hard};
     struct At {
         uint32_t ms;
         TitleTurns::Page page;
     };
     const uint32_t cycle = TitleTurns::kTitleMs + TitleTurns::kTableMs;
     for (const At& at :
-         {At{0, TitleTurns::Page::Title}, At{TitleTurns::kTitleMs - 1, TitleTurns::Page::Title},
-          At{TitleTurns::kTitleMs, TitleTurns::Page::Table}, At{cycle - 1, TitleTurns::Page::Table},
-          At{cycle, TitleTurns::Page::Title},
-          At{5 * cycle + TitleTurns::kTitleMs, TitleTurns::Page::Table}}) {
-        EXPECT_EQ(withTable.pageAt(at.ms), at.page) << at.ms << " ms";
-        EXPECT_EQ(withoutTable.pageAt(at.ms), TitleTurns::Page::Title) << at.ms << " ms";
+         {At{0, title}, At{TitleTurns::kTitleMs - 1, title}, At{TitleTurns::kTitleMs, easy},
+          At{cycle - 1, easy}, At{cycle, title}, At{cycle + TitleTurns::kTitleMs, hard},
+          At{2 * cycle + TitleTurns::kTitleMs, easy}}) {
+        EXPECT_TRUE(twoLevels.pageAt(at.ms) == at.page) << at.ms << " ms";
+        EXPECT_TRUE(noGames.pageAt(at.ms) == title) << at.ms << " ms";
     }
 }
 
@@ -230,8 +234,12 @@ TEST(TitleTurns, ShowTheTableBetweenLongerSpellsOfTheTitleWhenItHasGames) {
 TEST(TitleScreen, ShowsTheTableBetweenTheNameAndTheHints) {
     loadTestBitmaps();
     ScoreTable table;
-    table.insert({12300, "ANN", 3, "2026-12-17"});
-    TableScreen::drawOverTitle(getDisplay(), table);
+    ScoreEntry game;
+    game.score = 12300;
+    game.initials = "ANN";
+    game.date = "2026-12-17";
+    table.insert(game);
+    TableScreen::drawOverTitle(getDisplay(), table, Difficulty::Normal);
     SDL_Surface* title = surfaceOf(picture::kTitle);
     int changedAbove = 0, changedBelow = 0, changedBetween = 0;
     const int top = TableScreen::kTop, below = top + kScoreBoardHeight;

@@ -1,6 +1,7 @@
 // Where a desktop keeps the player's files: the XDG base directories, as every Linux desktop
 // program does - scores with the data (~/.local/share), settings with the configuration
-// (~/.config). PortMaster's launch script points them at the port's own conf/.
+// (~/.config), replays in a folder of their own beside the scores. PortMaster's launch script
+// points them at the port's own conf/.
 #include "platform/Storage.h"
 
 #include <cstdlib>
@@ -27,7 +28,9 @@ class DesktopStorage : public platform::Storage {
         const std::string base = what == platform::Keeps::Settings
                                      ? baseFolder("XDG_CONFIG_HOME", ".config")
                                      : baseFolder("XDG_DATA_HOME", ".local/share");
-        return base.empty() ? base : base + "/" + kFolderName;
+        if (base.empty())
+            return base;
+        return base + "/" + kFolderName + (what == platform::Keeps::Replays ? "/replays" : "");
     }
 };
 } // namespace

@@ -36,6 +36,8 @@ const char* sceneName(platform::Scene scene) {
         return "initials";
     case platform::Scene::Menu:
         return "menu";
+    case platform::Scene::Replay:
+        return "replay";
     }
     return "play";
 }

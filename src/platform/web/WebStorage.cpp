@@ -10,7 +10,10 @@ constexpr const char* kSavesFolder = "/saves";
 
 class PageStorage : public platform::Storage {
   public:
-    std::string folderFor(platform::Keeps) const override { return kSavesFolder; }
+    std::string folderFor(platform::Keeps what) const override {
+        return what == platform::Keeps::Replays ? std::string(kSavesFolder) + "/replays"
+                                                : kSavesFolder;
+    }
     void filesSaved() override {
         EM_ASM({
             if (Module.onFilesSaved)

@@ -1,0 +1,10 @@
+#include "playerfiles/Trouble.h"
+
+#include <cstdio>
+
+bool Trouble::sayOnce(const std::string& cause, const std::string& line) {
+    if (!said.insert(cause).second)
+        return false;
+    std::fprintf(stderr, "rotorstorm: %s\n", line.c_str());
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A replay watched: the recorded game played again in the real game, frame for frame, at the
+// pace the watcher likes - as it was played, twice or four times as fast, paused, or one frame
+// at a time - with the left-hand panel saying whose game it is. Watching changes nothing of the
+// player's: not the table, not the settings, not the level chosen for the next game. A replay
+// recorded under other rules of play is refused with one clear line; it is never played wrong.
+#include "replay/Replay.h"
+#include "replay/ReplayPlayer.h"
+#include "screens/Session.h"
+#include "screens/StackedScreen.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class WatchScreen : public StackedScreen {
+  public:
+    // What comes once the watcher leaves: the title, unless said otherwise.
+    using Afterwards = std::function<void(Session&)>;
+
+    // The replay kept under this name, or a replay file's bytes, watched in place of every
+    // screen. False, with why in one line, when it cannot be watched (damaged, other rules).
+    static bool watchKept(Session& session, const std::string& name, std::string& why,
+                          Afterwards afterwards = {});
+    static bool watchBytes(Session& session, const std::string& bytes, std::string& why,
+                           Afterwards afterwards = {});
+
+    WatchScreen(Session& session, Replay replay, Afterwards afterwards);
+    ~WatchScreen() override;
+
+    platform::Scene scene() const override { return platform::Scene::Replay; }
+    void handle(const SDL_Event& event) override;
+    void frame() override;
+    void draw(SDL_Surface* screen) override;
+    bool show(SDL_Surface*) override;
+    bool standsStillWhilePaused() const override { return true; }
+
+    static constexpr int kFastest = 4; // frames of the game to a frame shown
+    int pace() const { return framesAFrame; }
+    bool isPaused() const { return paused; }
+    int64_t framesPlayed() const { return player.framesPlayed(); }
+    bool isOver() const { return player.isFinished(); }
+
+  private:
+    void playOneFrame();
+    void leave();
+
+    Session& session;
+    Replay replay;
+    ReplayPlayer player;
+    Afterwards afterwards;
+    const ButtonSource* replayButtons = nullptr;
+    int framesAFrame = 1;
+    bool paused = false;
+    bool stepAsked = false;
+    bool left = false;
+};
