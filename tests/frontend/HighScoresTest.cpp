@@ -3,6 +3,7 @@
 // game saving at once.
 #include "frontend/HighScores.h"
 
+#include "ChildProcess.h"
 #include "ScratchFolder.h"
 
 #include <cerrno>
@@ -195,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Table, InterruptedSaves,
                          stepName);
 
 // Runs body in a child process that may not write where it should not: the superuser may
-// write anywhere, so as root the child becomes nobody first. Returns what it said on stderr,
-// and its exit status in status.
+// write anywhere, so as root the child gives that power up first. Returns what it said on
+// stderr, and its exit status in status.
 template <typename Body> std::string inChildWithoutPrivileges(Body body, int& status) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -205,8 +206,7 @@ template <typename Body> std::string inChildWithoutPrivileges(Body body, int& st
     if (child == 0) {
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        if (giveUpWritingAnywhere() != 0)
             _exit(3);
         _exit(body());
     }
@@ -221,6 +221,8 @@ template <typename Body> std::string inChildWithoutPrivileges(Body body, int& st
 }
 
 TEST(HighScores, AFolderThatCannotBeWrittenCostsOneLineAndTheRunKeepsItsScores) {
+    if (const std::string why = whyWritingAnywhereStays(); !why.empty())
+        GTEST_SKIP() << "no folder is read-only to this test: " << why;
     ScratchFolder scratch;
     scratch.write("scores.txt", "rotorstorm scores 1\n900 OLD 3 2026-12-17\n");
     chmod(scratch.path().c_str(), 0555);

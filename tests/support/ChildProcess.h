@@ -15,9 +15,19 @@ struct ChildResult {
 // Extra environment for the child: a variable with an empty value is removed instead.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// Who the child runs as. The superuser may write anywhere, so a test of a folder that cannot
-// be written runs the game as nobody when it is started as root.
-enum class Privileges { AsStarted, DroppedFromRoot };
+// What the child may do. The superuser may write anywhere, so a test of a folder that cannot
+// be written takes that one power from a child started as root. The child stays root, so it
+// still reaches the game and its files wherever the build lives, even in a folder that only
+// root may enter.
+enum class Privileges { AsStarted, BoundByFilePermissions };
+
+// Takes from this process, and from every program it starts, the superuser's power to write
+// where a folder's permissions forbid it (CAP_DAC_OVERRIDE). Returns 0, or the errno of the
+// step that failed. Only system calls, so a child may call it between fork() and exec().
+int giveUpWritingAnywhere();
+
+// Why giveUpWritingAnywhere() cannot work here, or empty when it can (or has nothing to do).
+std::string whyWritingAnywhereStays();
 
 // A child that is running; wait() collects it.
 class RunningChild {
