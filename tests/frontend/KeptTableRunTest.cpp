@@ -109,13 +109,13 @@ TEST(KeptTable, ADamagedOrUnwritableTableCostsOneLineAndTheGamePlaysOn) {
               "rotorstorm scores 1\n1300 AAA 1 " + today() + "\n");
 
     const std::string folder = data.path() + "/rotorstorm";
-    if (const std::string why = whyWritingAnywhereStays(); !why.empty())
-        GTEST_SKIP() << "no folder is read-only to this run: " << why;
+    if (const std::string why = whyRootWritesAnyway(folder); !why.empty())
+        GTEST_SKIP() << why;
     fs::remove(folder + "/scores.txt");
     chmod(folder.c_str(), 0555);
     const ChildResult readOnly =
         runChild(ROTORSTORM_BINARY, buildTree(), playing(data.path(), kFireUntilItEnds),
-                 kTimeoutSeconds, Privileges::BoundByFilePermissions);
+                 kTimeoutSeconds, folder);
     chmod(folder.c_str(), 0755);
     ASSERT_TRUE(readOnly.exited) << readOnly.errors;
     EXPECT_EQ(readOnly.status, 0) << readOnly.errors;

@@ -7,9 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,47 +30,37 @@ std::string readAll(int fd) {
             break;
     _exit(status);
 }
-
-struct Capabilities {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
-};
-
-bool inEffect(const Capabilities& held, int capability) {
-    return held.sets[CAP_TO_INDEX(capability)].effective & CAP_TO_MASK(capability);
-}
-
-// A program that root starts gains every power still in the bounding set, so that set must
-// lose it too, which takes CAP_SETPCAP.
-bool rootRegains(int capability) {
-    return geteuid() == 0 && prctl(PR_CAPBSET_READ, capability) == 1;
-}
 } // namespace
 
-int giveUpWritingAnywhere() {
-    Capabilities held;
-    if (syscall(SYS_capget, &held.header, held.sets) != 0)
+int keepRootFromWriting(const char* folder) {
+    if (geteuid() != 0)
+        return 0;
+    // Everything is made private first, so that the new mount stays in this namespace.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(folder, folder, nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
         return errno;
-    if (rootRegains(CAP_DAC_OVERRIDE) && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0)
-        return errno;
-    __user_cap_data_struct& set = held.sets[CAP_TO_INDEX(CAP_DAC_OVERRIDE)];
-    set.effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    set.permitted &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    set.inheritable &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    return syscall(SYS_capset, &held.header, held.sets) == 0 ? 0 : errno;
+    return 0;
 }
 
-std::string whyWritingAnywhereStays() {
-    Capabilities held;
-    if (syscall(SYS_capget, &held.header, held.sets) != 0)
-        return std::string("cannot read this process's capabilities: ") + std::strerror(errno);
-    if (rootRegains(CAP_DAC_OVERRIDE) && !inEffect(held, CAP_SETPCAP))
-        return "root here lacks CAP_SETPCAP, so a game it starts could write anywhere still";
-    return {};
+std::string whyRootWritesAnyway(const std::string& folder) {
+    if (geteuid() != 0)
+        return {};
+    const pid_t probe = fork();
+    if (probe == 0)
+        _exit(keepRootFromWriting(folder.c_str()));
+    int status = 0;
+    if (probe < 0 || waitpid(probe, &status, 0) != probe || !WIFEXITED(status))
+        return "cannot try a read-only mount of " + folder + " in a child";
+    if (WEXITSTATUS(status) == 0)
+        return {};
+    return "root writes anywhere, and cannot mount " + folder +
+           " read-only in a namespace of its own here: " + std::strerror(WEXITSTATUS(status));
 }
 
 RunningChild::RunningChild(const std::string& program, const std::string& folder,
-                           const Environment& environment, Privileges privileges) {
+                           const Environment& environment, const std::string& readOnly) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return;
@@ -86,9 +75,9 @@ RunningChild::RunningChild(const std::string& program, const std::string& folder
             else
                 setenv(name.c_str(), value.c_str(), 1);
         }
-        if (privileges == Privileges::BoundByFilePermissions) {
-            if (const int error = giveUpWritingAnywhere())
-                failInChild("cannot give up writing anywhere", error, 126);
+        if (!readOnly.empty()) {
+            if (const int error = keepRootFromWriting(readOnly.c_str()))
+                failInChild(readOnly.c_str(), error, 126);
         }
         if (chdir(folder.c_str()) != 0)
             failInChild(folder.c_str(), errno, 127);
@@ -132,8 +121,9 @@ ChildResult RunningChild::wait(double timeoutSeconds) {
 }
 
 ChildResult runChild(const std::string& program, const std::string& folder,
-                     const Environment& environment, int timeoutSeconds, Privileges privileges) {
-    return RunningChild(program, folder, environment, privileges).wait(timeoutSeconds);
+                     const Environment& environment, int timeoutSeconds,
+                     const std::string& readOnly) {
+    return RunningChild(program, folder, environment, readOnly).wait(timeoutSeconds);
 }
 
 std::string makeEmptyFolder() {

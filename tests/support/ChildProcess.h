@@ -15,25 +15,23 @@ struct ChildResult {
 // Extra environment for the child: a variable with an empty value is removed instead.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// What the child may do. The superuser may write anywhere, so a test of a folder that cannot
-// be written takes that one power from a child started as root. The child stays root, so it
-// still reaches the game and its files wherever the build lives, even in a folder that only
-// root may enter.
-enum class Privileges { AsStarted, BoundByFilePermissions };
+// A folder that cannot be written: its modes forbid it, which binds everyone but root. As
+// root, this process and every program it starts see the folder mounted again read-only, in a
+// mount namespace of their own that the rest of the machine never sees; they stay root, so
+// they still reach the game and its files wherever the build lives. Returns 0, or the errno of
+// the step that failed. Only system calls, so a child may call it between fork() and exec().
+int keepRootFromWriting(const char* folder);
 
-// Takes from this process, and from every program it starts, the superuser's power to write
-// where a folder's permissions forbid it (CAP_DAC_OVERRIDE). Returns 0, or the errno of the
-// step that failed. Only system calls, so a child may call it between fork() and exec().
-int giveUpWritingAnywhere();
+// Why keepRootFromWriting(folder) fails here, tried in a child of its own; empty when it works
+// or has nothing to do.
+std::string whyRootWritesAnyway(const std::string& folder);
 
-// Why giveUpWritingAnywhere() cannot work here, or empty when it can (or has nothing to do).
-std::string whyWritingAnywhereStays();
-
-// A child that is running; wait() collects it.
+// A child that is running; wait() collects it. A test of a folder that cannot be written names
+// it as readOnly, after setting its modes so (see keepRootFromWriting).
 class RunningChild {
   public:
     RunningChild(const std::string& program, const std::string& folder,
-                 const Environment& environment, Privileges privileges = Privileges::AsStarted);
+                 const Environment& environment, const std::string& readOnly = {});
     ~RunningChild();
     pid_t pid() const { return child; }
     // Waits at most timeoutSeconds, then kills it.
@@ -47,9 +45,10 @@ class RunningChild {
 };
 
 // Starts program in folder with extra environment variables, waits at most timeoutSeconds.
+// readOnly is as for RunningChild.
 ChildResult runChild(const std::string& program, const std::string& folder,
                      const Environment& environment, int timeoutSeconds,
-                     Privileges privileges = Privileges::AsStarted);
+                     const std::string& readOnly = {});
 
 // A fresh empty folder under the test temp directory.
 std::string makeEmptyFolder();
