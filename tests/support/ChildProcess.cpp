@@ -22,7 +22,7 @@ std::string readAll(int fd) {
     return text;
 }
 
-// A child that cannot start the game says which step failed, on its own stderr.
+// A child that cannot start its program says which step failed, on its own stderr.
 [[noreturn]] void failInChild(const char* step, int error, int status) {
     const char* const parts[] = {"child: ", step, ": ", std::strerror(error), "\n"};
     for (const char* part : parts)
