@@ -28,10 +28,13 @@ quiet() { # name command...: passes when the command succeeds and says nothing
 }
 # desktop-file-validate fails only on errors, but prints its warnings and hints too.
 quiet desktop-file-validate desktop-file-validate "$prefix/share/applications/rotorstorm.desktop"
-# appstreamcli ends a clean run with one "Validation was successful" line and nothing else.
+# appstreamcli ends a clean run with one "Validation was successful" line and nothing else. It
+# speaks the language of whoever runs it, and marks that line with a ? where the locale has no
+# ✔ (a login without LANG): so it runs in the C locale, in UTF-8.
 appstream() {
     local out
-    out=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1)
+    out=$(LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net \
+        "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1)
     grep -v -e '^✔ Validation was successful' -e '^$' <<< "$out" || true
 }
 quiet "appstreamcli validate --pedantic" appstream

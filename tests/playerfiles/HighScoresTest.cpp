@@ -3,6 +3,7 @@
 // game saving at once.
 #include "playerfiles/HighScores.h"
 
+#include "ChildProcess.h"
 #include "ScratchFolder.h"
 
 #include <algorithm>
@@ -225,10 +226,11 @@ INSTANTIATE_TEST_SUITE_P(Table, InterruptedSaves,
                                            Step::Rename),
                          stepName);
 
-// Runs body in a child process that may not write where it should not: the superuser may
-// write anywhere, so as root the child becomes nobody first. Returns what it said on stderr,
-// and its exit status in status.
-template <typename Body> std::string inChildWithoutPrivileges(Body body, int& status) {
+// Runs body in a child process that may not write in folder, whose modes forbid it (as root,
+// the child sees it mounted read-only). Returns what it said on stderr, and its exit status
+// in status.
+template <typename Body>
+std::string inChildThatCannotWriteIn(const std::string& folder, Body body, int& status) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return "no pipe";
@@ -236,8 +238,7 @@ template <typename Body> std::string inChildWithoutPrivileges(Body body, int& st
     if (child == 0) {
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        if (keepRootFromWriting(folder.c_str()) != 0)
             _exit(3);
         _exit(body());
     }
@@ -253,10 +254,13 @@ template <typename Body> std::string inChildWithoutPrivileges(Body body, int& st
 
 TEST(HighScores, AFolderThatCannotBeWrittenCostsOneLineAndTheRunKeepsItsScores) {
     ScratchFolder scratch;
+    if (const std::string why = whyRootWritesAnyway(scratch.path()); !why.empty())
+        GTEST_SKIP() << why;
     scratch.write("scores.txt", "rotorstorm scores 1\n900 OLD 3 2026-12-17\n");
     chmod(scratch.path().c_str(), 0555);
     int status = 0;
-    const std::string said = inChildWithoutPrivileges(
+    const std::string said = inChildThatCannotWriteIn(
+        scratch.path(),
         [&] {
             HighScores scores(scratch.path());
             scores.load();

@@ -15,7 +15,7 @@ constexpr std::size_t kFireHeldBudget = 8 * 1024;
 
 // rotorstorm-replay with these arguments, run in folder.
 ChildResult runTool(const ScratchFolder& folder, const std::vector<std::string>& arguments) {
-    return runChild(REPLAY_TOOL, folder.path(), {}, kTimeoutSeconds, Privileges::AsStarted,
+    return runChild(REPLAY_TOOL, folder.path(), {}, kTimeoutSeconds, {},
                     arguments);
 }
 

@@ -29,10 +29,8 @@ std::string buildTree() {
     return fs::current_path().string();
 }
 
-// The run's settings go to a folder anyone may write, so that a run as nobody keeps them too.
 Environment playing(const std::string& dataHome, const std::string& script) {
     static ScratchFolder settings(ScratchFolder::Enter::No);
-    chmod(settings.path().c_str(), 0777);
     return scriptedRun(dataHome, settings.path(), script);
 }
 
@@ -111,12 +109,13 @@ TEST(KeptTable, ADamagedOrUnwritableTableCostsOneLineAndTheGamePlaysOn) {
     EXPECT_EQ(kept.substr(0, kept.find(" normal")), "rotorstorm scores 2\n1300 AAA 1 " + today());
 
     const std::string folder = data.path() + "/rotorstorm";
+    if (const std::string why = whyRootWritesAnyway(folder); !why.empty())
+        GTEST_SKIP() << why;
     fs::remove(folder + "/scores.txt");
-    chmod(data.path().c_str(), 0755);
     chmod(folder.c_str(), 0555);
     const ChildResult readOnly =
         runChild(ROTORSTORM_BINARY, buildTree(), playing(data.path(), kFireUntilItEnds),
-                 kTimeoutSeconds, Privileges::DroppedFromRoot);
+                 kTimeoutSeconds, folder);
     chmod(folder.c_str(), 0755);
     ASSERT_TRUE(readOnly.exited) << readOnly.errors;
     EXPECT_EQ(readOnly.status, 0) << readOnly.errors;

@@ -1,10 +1,14 @@
 #include "ChildProcess.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,10 +21,46 @@ std::string readAll(int fd) {
         text.append(buffer, static_cast<size_t>(got));
     return text;
 }
+
+// A child that cannot start its program says which step failed, on its own stderr.
+[[noreturn]] void failInChild(const char* step, int error, int status) {
+    const char* const parts[] = {"child: ", step, ": ", std::strerror(error), "\n"};
+    for (const char* part : parts)
+        if (write(STDERR_FILENO, part, std::strlen(part)) < 0)
+            break;
+    _exit(status);
+}
 } // namespace
 
+int keepRootFromWriting(const char* folder) {
+    if (geteuid() != 0)
+        return 0;
+    // Everything is made private first, so that the new mount stays in this namespace.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(folder, folder, nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        return errno;
+    return 0;
+}
+
+std::string whyRootWritesAnyway(const std::string& folder) {
+    if (geteuid() != 0)
+        return {};
+    const pid_t probe = fork();
+    if (probe == 0)
+        _exit(keepRootFromWriting(folder.c_str()));
+    int status = 0;
+    if (probe < 0 || waitpid(probe, &status, 0) != probe || !WIFEXITED(status))
+        return "cannot try a read-only mount of " + folder + " in a child";
+    if (WEXITSTATUS(status) == 0)
+        return {};
+    return "root writes anywhere, and cannot mount " + folder +
+           " read-only in a namespace of its own here: " + std::strerror(WEXITSTATUS(status));
+}
+
 RunningChild::RunningChild(const std::string& program, const std::string& folder,
-                           const Environment& environment, Privileges privileges,
+                           const Environment& environment, const std::string& readOnly,
                            const std::vector<std::string>& arguments) {
     int pipeEnds[2], outputEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -51,13 +91,14 @@ RunningChild::RunningChild(const std::string& program, const std::string& folder
             else
                 setenv(name.c_str(), value.c_str(), 1);
         }
-        constexpr uid_t kNobody = 65534;
-        if (privileges == Privileges::DroppedFromRoot && geteuid() == 0 &&
-            (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(126);
-        if (chdir(folder.c_str()) == 0)
-            execv(program.c_str(), argv.data());
-        _exit(127);
+        if (!readOnly.empty()) {
+            if (const int error = keepRootFromWriting(readOnly.c_str()))
+                failInChild(readOnly.c_str(), error, 126);
+        }
+        if (chdir(folder.c_str()) != 0)
+            failInChild(folder.c_str(), errno, 127);
+        execv(program.c_str(), argv.data());
+        failInChild(program.c_str(), errno, 127);
     }
     close(pipeEnds[1]);
     close(outputEnds[1]);
@@ -102,9 +143,9 @@ ChildResult RunningChild::wait(double timeoutSeconds) {
 }
 
 ChildResult runChild(const std::string& program, const std::string& folder,
-                     const Environment& environment, int timeoutSeconds, Privileges privileges,
-                     const std::vector<std::string>& arguments) {
-    return RunningChild(program, folder, environment, privileges, arguments).wait(timeoutSeconds);
+                     const Environment& environment, int timeoutSeconds,
+                     const std::string& readOnly, const std::vector<std::string>& arguments) {
+    return RunningChild(program, folder, environment, readOnly, arguments).wait(timeoutSeconds);
 }
 
 std::string makeEmptyFolder() {

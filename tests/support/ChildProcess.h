@@ -16,15 +16,23 @@ struct ChildResult {
 // Extra environment for the child: a variable with an empty value is removed instead.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// Who the child runs as. The superuser may write anywhere, so a test of a folder that cannot
-// be written runs the game as nobody when it is started as root.
-enum class Privileges { AsStarted, DroppedFromRoot };
+// A folder that cannot be written: its modes forbid it, which binds everyone but root. As
+// root, this process and every program it starts see the folder mounted again read-only, in a
+// mount namespace of their own that the rest of the machine never sees; they stay root, so
+// they still reach the game and its files wherever the build lives. Returns 0, or the errno of
+// the step that failed. Only system calls, so a child may call it between fork() and exec().
+int keepRootFromWriting(const char* folder);
 
-// A child that is running; wait() collects it.
+// Why keepRootFromWriting(folder) fails here, tried in a child of its own; empty when it works
+// or has nothing to do.
+std::string whyRootWritesAnyway(const std::string& folder);
+
+// A child that is running; wait() collects it. A test of a folder that cannot be written names
+// it as readOnly, after setting its modes so (see keepRootFromWriting).
 class RunningChild {
   public:
     RunningChild(const std::string& program, const std::string& folder,
-                 const Environment& environment, Privileges privileges = Privileges::AsStarted,
+                 const Environment& environment, const std::string& readOnly = {},
                  const std::vector<std::string>& arguments = {});
     ~RunningChild();
     pid_t pid() const { return child; }
@@ -42,10 +50,10 @@ class RunningChild {
 };
 
 // Starts program in folder with extra environment variables and these arguments, waits at most
-// timeoutSeconds.
+// timeoutSeconds. readOnly is as for RunningChild.
 ChildResult runChild(const std::string& program, const std::string& folder,
                      const Environment& environment, int timeoutSeconds,
-                     Privileges privileges = Privileges::AsStarted,
+                     const std::string& readOnly = {},
                      const std::vector<std::string>& arguments = {});
 
 // A fresh empty folder under the test temp directory.
