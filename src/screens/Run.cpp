@@ -5,6 +5,8 @@
 #include "platform/Window.h"
 #include "screens/PlayScreen.h"
 #include "screens/TitleScreen.h"
+#include "screens/WatchScreen.h"
+#include "shell/BitmapBank.h"
 #include "shell/Buttons.h"
 #include "shell/Sound.h"
 
@@ -80,6 +82,14 @@ void Run::connectSettings() {
 
 bool Run::play() {
     begin();
+    screens.run();
+    return end();
+}
+
+bool Run::watch(const Replay& replay) {
+    if (!reloadPictures())
+        return false;
+    screens.push(std::make_unique<WatchScreen>(shared, replay, WatchScreen::Afterwards{}));
     screens.run();
     return end();
 }

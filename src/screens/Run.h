@@ -7,6 +7,7 @@
 #include "playerfiles/HighScores.h"
 #include "playerfiles/ReplayShelf.h"
 #include "playerfiles/SettingsStore.h"
+#include "replay/Replay.h"
 #include "screens/ScreenStack.h"
 #include "screens/Session.h"
 #include "screens/VolumeGauge.h"
@@ -21,6 +22,8 @@ class Run {
     // The title, then the game and everything around it, until the player quits. False when the
     // run could not go on (the next game's pictures could not be loaded).
     bool play();
+    // The same, beginning with a replay watched; the title comes once it is left.
+    bool watch(const Replay& replay);
     // The same in its parts, for a caller that runs the frames itself: the title on the stack;
     // and once the loop has ended, what the run keeps (false: it could not go on).
     void begin();
