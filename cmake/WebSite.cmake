@@ -13,24 +13,28 @@ set(WEB_PAGE_SOURCES ${PROJECT_SOURCE_DIR}/web/page)
 # websdl_pump_yield), as do opening the screen and the sound during start-up, and Asyncify
 # lets the game's plain C++ code be suspended there and resumed. The page reads the mixer's
 # volume for its sound button, its "New game" and "Options" buttons ask the game for them,
-# and its touch controls ask which key the player chose for each action. The player's files
-# live in IndexedDB, through Emscripten's IDBFS.
+# its touch controls ask which key the player chose for each action, and a replay file it
+# opens is handed to the game by its path. The player's files live in IndexedDB, through
+# Emscripten's IDBFS.
 set(WEB_GAME_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXIT_RUNTIME=1
   -sASYNCIFY_IMPORTS=websdl_sleep,websdl_pump_yield,websdl_canvas_open,websdl_audio_open
-  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game,_rotorstorm_options,_rotorstorm_key_of
+  -sEXPORTED_FUNCTIONS=_main,_Mix_Volume,_rotorstorm_new_game,_rotorstorm_options,_rotorstorm_key_of,_rotorstorm_watch_replay
+  -sEXPORTED_RUNTIME_METHODS=ccall
   -lidbfs.js
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/gfx@/gfx"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/sfx@/sfx")
 
-# Only the game keeps the player's files (web/page/saves.js); the replay player's runs start
-# from nothing, as on the desktop.
+# Only the game keeps the player's files (web/page/saves.js) and hands replay files to and from
+# the page (web/page/replays.js); the replay player's runs start from nothing, as on the desktop.
 set(WEB_SAVES_JS ${WEB_PAGE_SOURCES}/saves.js)
-target_link_options(rotorstorm PRIVATE ${WEB_GAME_LINK_OPTIONS} "SHELL:--pre-js ${WEB_SAVES_JS}")
+set(WEB_REPLAYS_JS ${WEB_PAGE_SOURCES}/replays.js)
+target_link_options(rotorstorm PRIVATE ${WEB_GAME_LINK_OPTIONS} "SHELL:--pre-js ${WEB_SAVES_JS}"
+  "SHELL:--pre-js ${WEB_REPLAYS_JS}")
 set_target_properties(rotorstorm PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR}
-  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY};${WEB_SAVES_JS}")
+  LINK_DEPENDS "${CMAKE_BINARY_DIR}/gamedata.stamp;${WEB_SDL_JS_LIBRARY};${WEB_SAVES_JS};${WEB_REPLAYS_JS}")
 
 target_link_options(rotorstorm-replay PRIVATE ${WEB_GAME_LINK_OPTIONS}
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/tests/replay/goldens@/goldens"

@@ -3,6 +3,7 @@
 // attention (pause), what a page around the game says, and how the program leaves. The
 // defaults are a machine the game has to itself and leaves by ending; a platform overrides
 // only what differs (the console's menu program, the page's note and turns).
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,13 @@ class Host {
     virtual void showScene(Scene) {}
     // A moment worth saying to a player who cannot see the screen ("New high score: 12300").
     virtual void announce(const std::string&) {}
+    // Where the player may save and open replay files beside the game (the page's buttons): how
+    // large a replay file may be, said once as the run begins; the newest replay kept, by its
+    // path, whenever it changes (empty: none yet); and why a replay the player opened cannot be
+    // watched, in one line.
+    virtual void replaysOffered(std::size_t) {}
+    virtual void newestReplay(const std::string&) {}
+    virtual void replayRefused(const std::string&) {}
     // Called last, after SDL has shut down. A console with a menu program hands the machine
     // back to it and does not return; everywhere else there is nothing left to do.
     virtual void leaveToMenu() {}

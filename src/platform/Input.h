@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace platform {
 
 // The controls the title's hints speak of: the keyboard, a pad (joystick 0 is open), or the
@@ -26,6 +28,10 @@ class Input {
     virtual bool takeOptionsRequest() { return false; }
     // The title is shown anew: requests made before it are forgotten.
     virtual void forgetRequests() {}
+    // A replay file the player opened by the platform's own means (the page's Open replay
+    // button, a file dropped on the game), by its path: once per request, at any time; empty
+    // when there is none.
+    virtual std::string takeReplayRequest() { return {}; }
 };
 
 Input& input();

@@ -79,20 +79,29 @@ void ReplayShelf::setInitials(const std::string& name, const std::string& initia
 }
 
 ReplayReading ReplayShelf::read(const std::string& name) const {
-    ReplayReading reading;
+    return readAt(pathOf(name));
+}
+
+// Never more than one byte past the largest a replay may be is read: a huge file is refused
+// without being read whole.
+ReplayReading ReplayShelf::readAt(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const SavedFile::Contents contents =
         SavedFile(folder, name, kMaxReplayFileBytes, kSystemCalls, kLockName).read();
+    ReplayReading reading;
     switch (contents.kind) {
     case SavedFile::Contents::Text:
         return readReplayFile(contents.text);
     case SavedFile::Contents::Missing:
-        reading.problem = "there is no replay " + pathOf(name);
+        reading.problem = "there is no replay " + path;
         break;
     case SavedFile::Contents::TooLarge:
-        reading.problem = pathOf(name) + " is far larger than a replay";
+        reading.problem = path + " is far larger than a replay";
         break;
     case SavedFile::Contents::Unreadable:
-        reading.problem = "cannot read " + pathOf(name) + ": " + contents.error;
+        reading.problem = "cannot read " + path + ": " + contents.error;
         break;
     }
     return reading;

@@ -31,6 +31,8 @@ class ReplayShelf {
     void setInitials(const std::string& name, const std::string& initials);
     // The replay kept under this name, read as the game reads a replay file.
     ReplayReading read(const std::string& name) const;
+    // Any replay file, read the same way (one the player opened from elsewhere).
+    static ReplayReading readAt(const std::string& path);
     bool has(const std::string& name) const;
     // The newest replay kept, to watch as the last game; empty when there is none.
     std::string newest() const;

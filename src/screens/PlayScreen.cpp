@@ -60,6 +60,10 @@ void PlayScreen::backToTitle(Session& session) {
     session.stack.replaceAll(std::make_unique<TitleScreen>(session));
 }
 
+PlayScreen* PlayScreen::current() {
+    return worldOwner;
+}
+
 PlayScreen::PlayScreen(Session& session, const GameChoice& choice)
     : session(session), choice(choice) {}
 
@@ -177,8 +181,10 @@ void PlayScreen::finishRecording() {
         return;
     if (replayName.empty())
         replayName = session.replays.nameFor(replay.score);
-    if (session.replays.keep(replayName, replay))
-        session.replays.tidy(session.scores.table());
+    if (!session.replays.keep(replayName, replay))
+        return;
+    session.replays.tidy(session.scores.table());
+    platform::host().newestReplay(session.replays.pathOf(session.replays.newest()));
 }
 
 // The lives shown are the lives there are, not a blink caught half way.
@@ -197,4 +203,14 @@ bool PlayScreen::show(SDL_Surface*) {
 void PlayScreen::endNow() {
     if (!isGameOver())
         gameOver();
+}
+
+void PlayScreen::leave() {
+    if (!overNoted)
+        gameIsOver();
+    finishRecording();
+    if (worldOwner != this)
+        return;
+    endGame();
+    worldOwner = nullptr;
 }

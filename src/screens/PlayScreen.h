@@ -31,6 +31,8 @@ class PlayScreen : public StackedScreen {
     static GameChoice lastChosen(const Session& session);
     // The game is over and the title comes back, in its own colours.
     static void backToTitle(Session& session);
+    // The game whose world it is, or null when none is being played.
+    static PlayScreen* current();
 
     PlayScreen(Session& session, const GameChoice& choice);
     ~PlayScreen() override;
@@ -46,6 +48,9 @@ class PlayScreen : public StackedScreen {
 
     // END GAME in the pause: the game ends as if its last life were lost.
     void endNow();
+    // The game is left for something else (a replay the player opened): it is kept in the
+    // table at once, as END GAME keeps it, its replay among the last games, and its world ends.
+    void leave();
     const GameChoice& game() const { return choice; }
 
   private:

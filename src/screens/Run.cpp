@@ -1,5 +1,6 @@
 #include "screens/Run.h"
 
+#include "platform/Host.h"
 #include "platform/Input.h"
 #include "platform/Storage.h"
 #include "platform/Window.h"
@@ -34,6 +35,9 @@ Run::Run(const platform::Extras& offered)
         playerSettings.saveIfDue(SDL_GetTicks());
         if (platform::input().takeNewGameRequest())
             PlayScreen::startNew(shared, PlayScreen::lastChosen(shared));
+        const std::string opened = platform::input().takeReplayRequest();
+        if (!opened.empty())
+            openReplay(opened);
     });
     if (offers.addsPictures())
         screens.drawnLast(
@@ -52,6 +56,11 @@ Run::Run(const platform::Extras& offered)
                           [](const Settings& now) { showFullscreen(now.fullscreen); });
     playerSettings.listen("volume", [this](const Settings& now) { volumeGauge.show(now.volume); });
     table.load();
+    if (!shelf.isKept())
+        return;
+    platform::host().replaysOffered(kMaxReplayFileBytes);
+    const std::string newest = shelf.newest();
+    platform::host().newestReplay(newest.empty() ? newest : shelf.pathOf(newest));
 }
 
 Run::~Run() {
@@ -92,6 +101,12 @@ bool Run::watch(const Replay& replay) {
     screens.push(std::make_unique<WatchScreen>(shared, replay, WatchScreen::Afterwards{}));
     screens.run();
     return end();
+}
+
+void Run::openReplay(const std::string& path) {
+    std::string why;
+    if (!WatchScreen::watchOpened(shared, path, why))
+        platform::host().replayRefused(why);
 }
 
 void Run::begin() {

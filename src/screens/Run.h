@@ -28,6 +28,9 @@ class Run {
     // and once the loop has ended, what the run keeps (false: it could not go on).
     void begin();
     bool end();
+    // A replay file the platform opened (the page's Open replay, a file dropped on it): watched
+    // (a game being played asks first), or refused with one line the platform shows the player.
+    void openReplay(const std::string& path);
 
     ScreenStack& stack() { return screens; }
     Session& session() { return shared; }

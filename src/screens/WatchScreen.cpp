@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "playerfiles/ReplayShelf.h"
 #include "replay/ReplayFile.h"
+#include "screens/ConfirmScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/ScreenStack.h"
 #include "shell/BitmapBank.h"
@@ -19,6 +20,7 @@ namespace {
 // Over the left-hand panel's name plate: REPLAY, whose game, and how it is being shown.
 constexpr SDL_Rect kPanelSign = {4, 6, 56, 40};
 constexpr int kLineHeight = fontsheet::kCellHeight + 3;
+constexpr const char* kEndTheGameToWatch = "END THE GAME TO WATCH?";
 
 std::string upper(std::string text) {
     for (char& c : text)
@@ -26,13 +28,21 @@ std::string upper(std::string text) {
     return text;
 }
 
+bool refused(const ReplayReading& reading, std::string& why) {
+    if (reading.verdict == ReplayReading::Verdict::Read)
+        return false;
+    why = reading.problem;
+    std::fprintf(stderr, "rotorstorm: cannot watch the replay: %s\n", why.c_str());
+    return true;
+}
+
 bool watch(Session& session, const ReplayReading& reading, std::string& why,
            WatchScreen::Afterwards afterwards) {
-    if (reading.verdict != ReplayReading::Verdict::Read) {
-        why = reading.problem;
-        std::fprintf(stderr, "rotorstorm: cannot watch the replay: %s\n", why.c_str());
+    if (refused(reading, why))
         return false;
-    }
+    // A replay watched already ends before this one begins: both play in the one world.
+    if (auto* watching = dynamic_cast<WatchScreen*>(session.stack.top()))
+        watching->letGo();
     // Every game starts in the first mission's colours, a watched one too.
     if (!reloadPictures()) {
         session.failed = true;
@@ -53,6 +63,30 @@ bool WatchScreen::watchKept(Session& session, const std::string& name, std::stri
 bool WatchScreen::watchBytes(Session& session, const std::string& bytes, std::string& why,
                              Afterwards afterwards) {
     return watch(session, readReplayFile(bytes), why, std::move(afterwards));
+}
+
+// A game over already is in the table: only its initials' question, or the offer of another
+// game, goes.
+bool WatchScreen::watchOpened(Session& session, const std::string& path, std::string& why) {
+    ReplayReading reading = ReplayShelf::readAt(path);
+    if (refused(reading, why))
+        return false;
+    PlayScreen* game = PlayScreen::current();
+    if (!game || isGameOver()) {
+        if (game)
+            game->leave();
+        platform::resume();
+        return watch(session, reading, why, {});
+    }
+    session.stack.push(
+        std::make_unique<ConfirmScreen>(session, kEndTheGameToWatch, [&session, reading] {
+            std::string refusal;
+            if (PlayScreen* playing = PlayScreen::current())
+                playing->leave();
+            platform::resume();
+            watch(session, reading, refusal, {});
+        }));
+    return true;
 }
 
 // The game reads the recorded buttons only during its own frames: the watcher's keys, the
@@ -138,14 +172,20 @@ void WatchScreen::frame() {
         playOneFrame();
 }
 
-void WatchScreen::leave() {
+void WatchScreen::letGo() {
     if (left)
         return;
     left = true;
-    Session& run = session;
-    Afterwards next = afterwards;
     setButtonSource(replayButtons);
     player.end();
+}
+
+void WatchScreen::leave() {
+    if (left)
+        return;
+    Session& run = session;
+    Afterwards next = afterwards;
+    letGo();
     if (!reloadPictures()) {
         run.failed = true;
         run.stack.quit();

@@ -24,6 +24,13 @@ class WatchScreen : public StackedScreen {
                           Afterwards afterwards = {});
     static bool watchBytes(Session& session, const std::string& bytes, std::string& why,
                            Afterwards afterwards = {});
+    // A replay file the player opened from outside the game (the page's Open replay, a file
+    // dropped on it), read within the format's size limit and watched in place of every screen.
+    // A game being played is not lost to it unasked: the game stands still under a question,
+    // NO (chosen first) goes back to it and forgets the replay, YES ends it as END GAME does
+    // (it is kept in the table) and watches. False, with why in one line, when the file cannot
+    // be watched; whatever was on goes on.
+    static bool watchOpened(Session& session, const std::string& path, std::string& why);
 
     WatchScreen(Session& session, Replay replay, Afterwards afterwards);
     ~WatchScreen() override;
@@ -40,6 +47,11 @@ class WatchScreen : public StackedScreen {
     bool isPaused() const { return paused; }
     int64_t framesPlayed() const { return player.framesPlayed(); }
     bool isOver() const { return player.isFinished(); }
+    // Every state check so far came out as recorded: the game watched is the game played.
+    bool holds() const { return !player.firstDifference(); }
+
+    // Gives back at once what the replay borrowed (another replay is watched in its place).
+    void letGo();
 
   private:
     void playOneFrame();

@@ -1,8 +1,9 @@
 // Rotorstorm's page: loads the game and says what went wrong if it cannot, sizes the game in
 // whole multiples of its pixels, hands the keyboard to the game only while it has the focus,
 // shows the sound's state, opens the options, follows the game in its note and for screen
-// readers, keeps the page for offline play, and on a touch screen turns the pad and fire
-// button into the keys the game reads. The build puts it into index.html, so nothing holds
+// readers, saves the last game's replay and opens replay files (picked, or dropped on the
+// game), keeps the page for offline play, and on a touch screen turns the pad and fire button
+// into the keys the game reads. The build puts it into index.html, so nothing holds
 // the first paint back.
 'use strict';
 
@@ -34,6 +35,7 @@
     paused: 'Paused: the pad and Fire choose in the menu; Pause plays on.',
     initials: 'A place in the table: the pad sets your initials, Fire keeps them.',
     gameover: 'Game over. Tap the game to play again.',
+    replay: 'A replay: Pause pauses it, New game leaves it.',
   } : {
     title: 'Click the game or press Enter for the menu, and Enter again to take off; O opens the options.',
     menu: 'The arrows choose, Enter takes, Esc goes back.',
@@ -41,6 +43,7 @@
     paused: 'Paused: P or Esc plays on; the arrows and Enter choose in the menu.',
     initials: 'A place in the table: type your initials (or use the arrows), then Enter.',
     gameover: 'Game over. Press Enter or Space to play again, Esc for the title.',
+    replay: 'A replay: Space pauses (→ a frame at a time), ↑ ↓ set the pace, Esc leaves.',
   };
 
   let soundState = 'off';
@@ -50,11 +53,11 @@
   // frames the game has drawn (each frame redraws the whole height of the playfield), how
   // many it had when the page was last hidden and shown again, the game's scale in screen
   // pixels, whether the page is kept for offline play, the display's last refreshes, the
-  // scene the game is in, what was last announced, and each of the game's files as it came
-  // (its name, its size as sent and unpacked).
+  // scene the game is in, what was last announced, each of the game's files as it came
+  // (its name, its size as sent and unpacked), and the name the last replay was saved under.
   const stats = (window.rotorstorm = {
     firstFrameMs: null, frames: 0, framesWhenHidden: null, framesWhenShown: null, scale: null,
-    offline: false, shown: [], scene: null, announced: [], sent: [],
+    offline: false, shown: [], scene: null, announced: [], sent: [], replaySaved: null,
   });
   let framesShown = 0;
   document.addEventListener('visibilitychange', () => {
@@ -118,6 +121,9 @@
     onScene: (scene) => showScene(scene),
     onAnnounce: (words) => announce(words),
     onSavesNotKept: () => { byId('saves-note').hidden = false; },
+    onReplaysOffered: (largest) => offerReplays(largest),
+    onNewestReplay: (path) => showNewestReplay(path),
+    onReplayRefused: (why) => sayOfReplay('Cannot watch ' + openedName + ': ' + why, true),
     onExit: () => showVeil('Thanks for playing!', '', playAgain),
     onAbort: (what) => showVeil('Sorry, the game stopped.', String(what || ''), playAgain),
   };
@@ -469,7 +475,7 @@
     canvas.addEventListener('blur', noticeFocus);
     setInterval(noticeFocus, 100);
   }
-  for (const button of document.querySelectorAll('.bar button, .sound-hint'))
+  for (const button of document.querySelectorAll('.bar button, .replay-bar button, .sound-hint'))
     button.addEventListener('mousedown', (event) => event.preventDefault());
   window.addEventListener('load', () => {
     fitLayout();
@@ -570,6 +576,7 @@
   function showScene(scene) {
     const was = stats.scene;
     stats.scene = scene;
+    if (scene === 'replay' && was !== 'replay') sayOfReplay('');
     if (NOTES[scene]) barNote.textContent = NOTES[scene];
     if (SAID[scene]) announce(SAID[scene]);
     else if (scene === 'play' && was === 'paused') announce('Playing again.');
@@ -584,6 +591,104 @@
     announcer.appendChild(line);
     while (announcer.childElementCount > 3) announcer.firstElementChild.remove();
   }
+
+  // ---- Replays: the last game's saved as a file, and a file opened or dropped watched -------
+  // The game says, once it runs, whether it keeps replays and how large a replay file may be,
+  // and names the newest replay it kept whenever that changes. A file larger than any replay is
+  // refused here without being read; the game refuses a damaged one, or one of other rules, in
+  // one line that the page shows under the buttons.
+  const saveReplayButton = byId('save-replay');
+  const openReplayButton = byId('open-replay');
+  const replayPicker = byId('replay-file');
+  const replayNote = byId('replay-note');
+  let largestReplay = 0;
+  let newestReplay = '';
+  let openedName = '';
+
+  function offerReplays(largest) {
+    largestReplay = largest;
+    openReplayButton.disabled = false;
+  }
+
+  function showNewestReplay(path) {
+    newestReplay = path;
+    saveReplayButton.disabled = !path;
+  }
+
+  function sayOfReplay(line, trouble) {
+    replayNote.textContent = line;
+    replayNote.classList.toggle('trouble', !!trouble);
+    if (line) announce(line);
+  }
+
+  const megabytes = (bytes) => (bytes / (1024 * 1024)).toFixed(1) + ' MB';
+
+  // Saved as rotorstorm-2026-12-18-071503-1300.rsr: when the game ended, and its score.
+  function saveReplay() {
+    const bytes = newestReplay && Module.replays && Module.replays.read(newestReplay);
+    if (!bytes) {
+      sayOfReplay('The last game\'s replay could not be read.', true);
+      return;
+    }
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = 'rotorstorm-' + newestReplay.slice(newestReplay.lastIndexOf('/') + 1);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    stats.replaySaved = link.download;
+    sayOfReplay('Saved as ' + link.download + '.');
+  }
+
+  function openReplay(file) {
+    if (!file) return;
+    if (!largestReplay || !Module.replays) {
+      sayOfReplay('The game is still loading: open the replay again once it runs.', true);
+      return;
+    }
+    if (file.size > largestReplay) {
+      sayOfReplay('Cannot watch ' + file.name + ': at ' + megabytes(file.size) + ' it is larger ' +
+                  'than any replay (' + megabytes(largestReplay) + ' at most), so it was not read.', true);
+      return;
+    }
+    file.arrayBuffer().then((bytes) => {
+      openedName = file.name;
+      sayOfReplay('Opening ' + file.name + '…');
+      Module.replays.open(file.name, new Uint8Array(bytes));
+    }, (error) => sayOfReplay('Cannot read ' + file.name + ': ' + (error.message || error), true));
+    if (!touchScreen) canvas.focus();
+  }
+
+  saveReplayButton.addEventListener('click', () => {
+    saveReplay();
+    if (!touchScreen) canvas.focus();
+  });
+  openReplayButton.addEventListener('click', () => replayPicker.click());
+  replayPicker.addEventListener('change', () => {
+    openReplay(replayPicker.files[0]);
+    replayPicker.value = ''; // the same file chosen again opens again
+  });
+  // A file held over the game shows where it would land; dropped, it is watched. Dropped
+  // anywhere else, the browser would leave the page to show it: that drop does nothing.
+  const carriesFiles = (event) => event.dataTransfer && [...event.dataTransfer.types].includes('Files');
+  window.addEventListener('dragover', (event) => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    const onGame = screen.contains(event.target);
+    event.dataTransfer.dropEffect = onGame ? 'copy' : 'none';
+    screen.classList.toggle('dropping', onGame);
+  });
+  window.addEventListener('dragleave', (event) => {
+    if (!event.relatedTarget || !screen.contains(event.relatedTarget)) screen.classList.remove('dropping');
+  });
+  window.addEventListener('drop', (event) => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    screen.classList.remove('dropping');
+    if (screen.contains(event.target)) openReplay(event.dataTransfer.files[0]);
+  });
 
   // ---- Offline: the page keeps itself once the game runs -----------------------------------
   // After the first frame, when the player's downloads are done: keeping the files fetches

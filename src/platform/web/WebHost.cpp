@@ -1,6 +1,6 @@
 // The page around the game: it shares the game's thread, so the game loads in turns that
-// leave the page time to draw and answer; and its note under the game, and what it tells a
-// screen reader, follow what the game shows.
+// leave the page time to draw and answer; its note under the game, and what it tells a screen
+// reader, follow what the game shows; and its replay buttons follow the replays kept.
 #include "platform/Host.h"
 
 #include <emscripten.h>
@@ -72,6 +72,34 @@ class Page : public platform::Host {
                     Module.onAnnounce(UTF8ToString($0));
             },
             words.c_str());
+    }
+
+    // The page's Save replay and Open replay buttons, and the line beside them.
+    void replaysOffered(std::size_t largestFile) override {
+        EM_ASM(
+            {
+                if (Module.onReplaysOffered)
+                    Module.onReplaysOffered($0);
+            },
+            static_cast<double>(largestFile));
+    }
+
+    void newestReplay(const std::string& path) override {
+        EM_ASM(
+            {
+                if (Module.onNewestReplay)
+                    Module.onNewestReplay(UTF8ToString($0));
+            },
+            path.c_str());
+    }
+
+    void replayRefused(const std::string& why) override {
+        EM_ASM(
+            {
+                if (Module.onReplayRefused)
+                    Module.onReplayRefused(UTF8ToString($0));
+            },
+            why.c_str());
     }
 
     // The page stays when the game ends: there is no menu to go back to.

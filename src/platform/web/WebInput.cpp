@@ -1,15 +1,18 @@
 // What the page's own controls add to the player's input: its "New game" and "Options"
-// buttons, and on a phone or tablet touch controls that press the player's own keys and make
-// a tap on the game the way to play again.
+// buttons, a replay file opened or dropped on the game, and on a phone or tablet touch controls
+// that press the player's own keys and make a tap on the game the way to play again.
 #include "platform/Input.h"
 
 #include "shell/Buttons.h"
 
 #include <emscripten.h>
+#include <string>
+#include <utility>
 
 namespace {
 bool newGameAsked = false;
 bool optionsAsked = false;
+std::string replayAsked; // the path of the replay file the page opened last
 
 bool taken(bool& asked) {
     const bool was = asked;
@@ -49,6 +52,7 @@ class PageInput : public platform::Input {
     }
     bool takeNewGameRequest() override { return taken(newGameAsked); }
     bool takeOptionsRequest() override { return taken(optionsAsked); }
+    std::string takeReplayRequest() override { return std::exchange(replayAsked, {}); }
     // A press of Options while the title was not waiting for one (the options already open) is
     // forgotten when the title comes back.
     void forgetRequests() override { optionsAsked = false; }
@@ -63,6 +67,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_new_game() {
 // The page's "Options" button: the options, from the title.
 extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_options() {
     optionsAsked = true;
+}
+
+// The page's Open replay button, or a file dropped on the game: the page has written the file
+// into the game's own file system at path, and the game watches it from its next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void rotorstorm_watch_replay(const char* path) {
+    replayAsked = path ? path : "";
 }
 
 // The key the page's touch controls press for an action (an Action, by its number): the first
