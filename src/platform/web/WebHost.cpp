@@ -102,7 +102,10 @@ class Page : public platform::Host {
             why.c_str());
     }
 
-    // The page stays when the game ends: there is no menu to go back to.
+    // The page stays when the game ends: there is no menu to go back to. The game ends from a
+    // turn the page gave it, as the page must see it end (its "Thanks for playing!"): the last
+    // save's flush hands the game back from the browser's storage instead, which ends nothing.
+    void leaveToMenu() override { emscripten_sleep(0); }
 
   private:
     double turnStarted = 0;
