@@ -9,8 +9,9 @@ downloads a browser: each is Debian's own.
 Every engine offers the same calls: open(url), run(script, *args) (a function body, as
 WebDriver's "execute script" takes it; arguments and result are JSON), hold(keys, seconds),
 keys(actions), screenshot() (PNG bytes of the viewport), set_viewport(width, height),
-new_tab() / close_tab(), use_tab(index) (0 is the first tab), problems() (console errors and warnings since the last call) and
-quit().
+new_tab() / close_tab(), use_tab(index) (0 is the first tab), problems() (console errors and warnings since the last call),
+choose_file(element_id, path) (a file input given a file, as the player picks one) and
+quit(). What the page downloads lands in the folder `downloads`.
 """
 import base64
 import json
@@ -96,6 +97,10 @@ class SeleniumEngine:
         from selenium.webdriver.common.by import By
         self.driver.find_element(By.ID, element_id).click()
 
+    def choose_file(self, element_id, path):
+        from selenium.webdriver.common.by import By
+        self.driver.find_element(By.ID, element_id).send_keys(path)
+
     def new_tab(self):
         self.game_tab = self.driver.current_window_handle
         self.driver.switch_to.new_window('tab')
@@ -117,6 +122,7 @@ class Chromium(SeleniumEngine):
     def __init__(self, phone=None):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
+        self.downloads = tempfile.mkdtemp(prefix='rotorstorm-downloads-')
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
         for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
@@ -137,7 +143,11 @@ class Chromium(SeleniumEngine):
                 'userAgent': 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
                              '(KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36'})
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        options.add_experimental_option('prefs', {'download.default_directory': self.downloads,
+                                                  'download.prompt_for_download': False})
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {
+            'behavior': 'allow', 'downloadPath': self.downloads})
         self.phone = phone
 
     def set_viewport(self, width, height, ratio=1):
@@ -151,6 +161,12 @@ class Chromium(SeleniumEngine):
     def problems(self):
         return [entry['message'] for entry in self.driver.get_log('browser')
                 if entry['level'] in ('SEVERE', 'WARNING')]
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            shutil.rmtree(self.downloads, ignore_errors=True)
 
 
 class WebKitGTK(SeleniumEngine):
@@ -169,6 +185,13 @@ class WebKitGTK(SeleniumEngine):
                                      stderr=subprocess.DEVNULL)
         display = self.xvfb.stdout.readline().decode().strip()
         os.environ['DISPLAY'] = ':' + display
+        # MiniBrowser saves downloads in the user's download folder, which GLib reads from the
+        # user's folders file: a private one names a folder of the checks' own.
+        self.downloads = tempfile.mkdtemp(prefix='rotorstorm-downloads-')
+        self.config = tempfile.mkdtemp(prefix='rotorstorm-webkit-config-')
+        with open(os.path.join(self.config, 'user-dirs.dirs'), 'w') as folders:
+            folders.write('XDG_DOWNLOAD_DIR="%s"\n' % self.downloads)
+        os.environ['XDG_CONFIG_HOME'] = self.config
         # No GPU under Xvfb: without accelerated compositing the page is painted directly,
         # several times faster.
         os.environ['WEBKIT_DISABLE_COMPOSITING_MODE'] = '1'
@@ -199,6 +222,8 @@ class WebKitGTK(SeleniumEngine):
         finally:
             self.xvfb.terminate()
             self.xvfb.wait()
+            shutil.rmtree(self.downloads, ignore_errors=True)
+            shutil.rmtree(self.config, ignore_errors=True)
 
 
 # Engines without a console log to read record their own: warnings, errors and uncaught
@@ -325,6 +350,7 @@ class Firefox:
     def __init__(self):
         self.sound = SoundServer()
         self.profile = tempfile.mkdtemp(prefix='rotorstorm-firefox-')
+        self.downloads = tempfile.mkdtemp(prefix='rotorstorm-downloads-')
         with open(os.path.join(self.profile, 'user.js'), 'w') as prefs:
             for name, value in [
                     ('browser.shell.checkDefaultBrowser', False),
@@ -339,6 +365,12 @@ class Firefox:
                     ('browser.safebrowsing.update.enabled', False),
                     ('browser.region.network.url', '""'),
                     ('media.autoplay.default', 1),  # as shipped: sound waits for the player
+                    # Downloads saved at once into a folder of the checks' own.
+                    ('browser.download.folderList', 2),
+                    ('browser.download.dir', json.dumps(self.downloads)),
+                    ('browser.download.useDownloadDir', True),
+                    ('browser.download.always_ask_before_handling_new_types', False),
+                    ('browser.download.alwaysOpenPanel', False),
                     ('remote.prefs.recommended', True)]:
                 prefs.write('user_pref("%s", %s);\n' % (
                     name, json.dumps(value) if isinstance(value, bool) or isinstance(value, int) else value))
@@ -404,6 +436,14 @@ class Firefox:
                 {'type': 'pointerUp', 'button': 0}]}]})
         self.send('input.releaseActions', {'context': self.context})
 
+    def choose_file(self, element_id, path):
+        found = self.send('script.callFunction', {
+            'functionDeclaration': 'function (id) { return document.getElementById(id); }',
+            'arguments': [{'type': 'string', 'value': element_id}], 'awaitPromise': False,
+            'target': {'context': self.context}})
+        self.send('input.setFiles', {'context': self.context, 'files': [path], 'element': {
+            'sharedId': found['result']['sharedId']}})
+
     def screenshot(self):
         data = self.send('browsingContext.captureScreenshot', {'context': self.context})['data']
         return base64.b64decode(data)
@@ -446,6 +486,7 @@ class Firefox:
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
+        shutil.rmtree(self.downloads, ignore_errors=True)
         self.sound.stop()
 
 

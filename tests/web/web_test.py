@@ -21,6 +21,7 @@ import sys
 import threading
 import time
 import urllib.request
+import zlib
 
 from PIL import Image
 
@@ -48,11 +49,14 @@ MEASURE_SECONDS = 20           # of play, for the refreshes and the sound (under
 # Fire held from the title on: the first game ends at this frame with this score, and its
 # game-over banner is gone, and the initials asked for, by the next.
 FIRE_HELD_GAME_OVER, FIRE_HELD_SCORE, FIRE_HELD_BANNER_GONE = 2706, 1300, 3100
-# The panel's HI-SCORE (src/game/Score.h): its digits right-aligned, the last one ending here.
-HIGH_SCORE_RIGHT, HIGH_SCORE_TOP = 318, 70
+# The panel's SCORE and HI-SCORE (src/game/Score.h): their digits right-aligned, the last one
+# ending here.
+HIGH_SCORE_RIGHT, SCORE_TOP, HIGH_SCORE_TOP = 318, 20, 70
 # The volume as the game starts, and one step of the options' (src/shell/Sound.h,
 # src/screens/OptionsScreen.cpp), which goes to the step below wherever the volume stands.
 VOLUME_AT_FIRST, VOLUME_STEP = 60, 8
+# The largest a replay file may be (kMaxReplayFileBytes, src/replay/ReplayFile.h).
+MAX_REPLAY_BYTES = 4 << 20
 # The initials take no press for their first half second.
 INITIALS_DEAF_FRAMES = 30
 
@@ -891,11 +895,12 @@ def digit_pictures():
             for digit in range(10)}
 
 
-def panel_high_score(screen, digits):
-    """The panel's HI-SCORE as a player reads it: cell by cell from the right, the digit
-    picture each cell shows; None where the first shows none."""
+def panel_high_score(screen, digits, top=HIGH_SCORE_TOP):
+    """The panel's HI-SCORE (or the number whose digits start at row top) as a player reads it:
+    cell by cell from the right, the digit picture each cell shows; None where the first shows
+    none."""
     def likeness(rows, left):
-        same = sum(all(abs(a - b) <= 2 for a, b in zip(screen.at(left + x, HIGH_SCORE_TOP + y), colour))
+        same = sum(all(abs(a - b) <= 2 for a, b in zip(screen.at(left + x, top + y), colour))
                    for y, row in enumerate(rows) for x, colour in enumerate(row))
         return same / (len(rows) * len(rows[0]))
     shown = ''
@@ -979,6 +984,9 @@ def check_storage(browser, server, title):
     browser.set_viewport(1366, 657)
     ready = open_with_saves(browser, server)
     browser.problems()  # what the checks before left on the console is theirs
+    offered = browser.run('return ["save-replay", "open-replay"].map((id) => document.getElementById(id).disabled)')
+    check('before any game there is no replay to save (Save replay is off), and Open replay is on '
+          'once the game runs', ready and offered == [True, False], 'disabled: %s' % offered)
     check_score_kept(browser, server)
     check_options_kept(browser, server, title)
     token = 'kept-%d' % int(time.time())
@@ -1008,6 +1016,141 @@ def check_storage(browser, server, title):
     problems = browser.problems()
     check('no errors or warnings on the console while the files are kept', not problems,
           '; '.join(problems)[:300])
+
+
+# ---- Replays: saved from the page, opened and dropped on the game ----------------------------
+
+NEWEST_KEPT = """
+const names = FS.readdir('/saves/replays').filter((n) => /^[0-9-]+\\.rsr$/.test(n)).sort();
+if (!names.length) return null;
+const path = '/saves/replays/' + names[names.length - 1];
+return [path, btoa(String.fromCharCode(...FS.readFile(path)))];"""
+
+# A file dropped on the game, as a browser hands it to the page: a drag over it, then the drop.
+DROP_ON_GAME = """
+const [name, encoded] = arguments;
+const bytes = typeof encoded === 'number' ? new Uint8Array(encoded)
+  : Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));
+const carried = new DataTransfer();
+carried.items.add(new File([bytes], name));
+const canvas = document.getElementById('canvas');
+for (const type of ['dragenter', 'dragover', 'drop'])
+  canvas.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: carried}));
+return null;"""
+
+
+def downloaded(browser, timeout=20):
+    """The file the browser downloaded, once it is whole: its name and bytes."""
+    end = time.time() + timeout
+    while time.time() < end:
+        names = os.listdir(browser.downloads)
+        done = [n for n in names if n.endswith('.rsr')]
+        if done and not any(n.endswith(('.crdownload', '.part')) for n in names):
+            path = os.path.join(browser.downloads, done[0])
+            data = open(path, 'rb').read()
+            if data:
+                return done[0], data
+        time.sleep(0.2)
+    return None, None
+
+
+def with_checksum(head):
+    """A replay file's bytes from everything before its checksum line: that line added."""
+    return head + b'crc32 %08x\n' % zlib.crc32(head)
+
+
+def replay_refusals(saved):
+    """Replay files the page must not play, each with what its one line must say."""
+    body = saved[:saved.rindex(b'crc32 ')]
+    damaged = bytearray(saved)
+    damaged[body.index(b'\nbuttons ') + 20] ^= 0x10
+    rules = int(body.split(b'\nrules ')[1].split(b'\n')[0])
+    other = with_checksum(body.replace(b'\nrules %d\n' % rules, b'\nrules %d\n' % (rules + 1), 1))
+    return [('damaged.rsr', base64.b64encode(bytes(damaged)).decode(), ['Cannot watch damaged.rsr: damaged']),
+            ('other-rules.rsr', base64.b64encode(other).decode(),
+             ['recorded under rules %d' % (rules + 1), 'plays by rules %d' % rules]),
+            ('huge.rsr', MAX_REPLAY_BYTES + 1, ['huge.rsr', 'larger than any replay', 'not read'])]
+
+
+def watch_from_title(browser, title, open_it):
+    """The title on the screen, then a replay opened by open_it(): whether the game went to
+    the replay's scene and played it (its frames counted), and the note under the game."""
+    wait_for_title(browser, title)
+    open_it()
+    watching = wait_for(browser, 'return rotorstorm.scene === "replay"', 10)
+    start = browser.run('return rotorstorm.frames')
+    frames_pass(browser, 30)
+    played = browser.run('return rotorstorm.frames') - start
+    note = browser.run('return document.getElementById("bar-note").textContent')
+    return bool(watching) and played >= 30, note
+
+
+def check_replays(browser, server, title):
+    """Save replay downloads the newest replay the game kept; that file opened with Open
+    replay, and dropped on the game, is watched; files that are not replays are refused in one
+    line under the buttons."""
+    open_with_saves(browser, server)
+    ready = wait_for(browser, 'return !document.getElementById("save-replay").disabled', 10)
+    kept = browser.run(NEWEST_KEPT)
+    # The replays' buttons are under the fold of a laptop's screen: scrolled to, and back.
+    browser.run('document.getElementById("save-replay").scrollIntoView(); return null;')
+    browser.click('save-replay')
+    browser.run('scrollTo(0, 0); return null;')
+    name, saved = downloaded(browser)
+    want = base64.b64decode(kept[1]) if kept else None
+    check('Save replay downloads the game\'s newest replay, byte for byte, as rotorstorm-NAME.rsr',
+          ready and kept and saved == want and name == 'rotorstorm-' + kept[0].rsplit('/', 1)[1],
+          'newest kept: %s (%s bytes); downloaded: %s (%s bytes)' % (
+              kept and kept[0], want and len(want), name, saved and len(saved)))
+    if not saved:
+        return
+    path = os.path.join(browser.downloads, name)
+    watched, note = watch_from_title(browser, title, lambda: browser.choose_file('replay-file', path))
+    check('the saved file chosen with Open replay is watched, and the note under the game says how',
+          watched and note.startswith('A replay'), repr(note))
+    browser.keys([('down', 'Escape'), ('up', 'Escape')])
+
+    # Dropped on the game, four frames at a time to its end: the panel's score is the score
+    # the file claims.
+    encoded = base64.b64encode(saved).decode()
+    watched, _ = watch_from_title(browser, title, lambda: browser.run(DROP_ON_GAME, name, encoded))
+    frames = int(claimed_by(path).split()[2].split('=')[1])
+    claimed = int(claimed_by(path).split()[0].split('=')[1])
+    browser.keys([('down', '4'), ('up', '4')])
+    start = browser.run('return rotorstorm.frames')
+    wait_for(browser, 'return rotorstorm.frames >= %d' % (start + frames // 4 + 60), 120, 0.5)
+    shown = panel_high_score(Screen(browser), digit_pictures(), SCORE_TOP)
+    save(Screen(browser), '%s-replay-over.png' % engine_name.lower())
+    check('the saved file dropped on the game is watched to its end, with the score it claims',
+          watched and shown == claimed, 'the panel shows %s; the file claims %d in %d frames' % (
+              shown, claimed, frames))
+    browser.keys([('down', 'Escape'), ('up', 'Escape')])
+
+    wrong = []
+    for bad, contents, says in replay_refusals(saved):
+        wait_for_title(browser, title)
+        browser.run(DROP_ON_GAME, bad, contents)
+        line = wait_for(browser, 'const note = document.getElementById("replay-note");'
+                                 'return note.classList.contains("trouble") && note.textContent', 5) or ''
+        frames_pass(browser, 10)
+        scene = browser.run('return rotorstorm.scene')
+        missing = [words for words in says if words not in line]
+        if missing or scene != 'title' or '\n' in line:
+            wrong.append('%s: %r in the %s scene' % (bad, line, scene))
+        browser.run('document.getElementById("replay-note").className = "replay-note"; return null;')
+    read = browser.run('try { return FS.readdir("/opened"); } catch (e) { return []; }')
+    if 'huge.rsr' in read:
+        wrong.append('the huge file was read into the game\'s files')
+    check('a damaged replay, one of other rules (naming both) and one larger than any replay (not '
+          'read) are refused in one line under the buttons, and the title stays', not wrong,
+          '; '.join(wrong) if wrong else '%d files refused' % len(replay_refusals(saved)))
+    # The game says on its stderr, the console's warnings, why it refused each file it was given.
+    problems = browser.problems()
+    refusals = [p for p in problems if 'rotorstorm: cannot watch the replay: ' in p]
+    others = [p for p in problems if p not in refusals]
+    check('no errors or warnings on the console while replays are saved and opened, but the '
+          'game\'s line for each file it refused', not others and len(refusals) == 2,
+          '; '.join(others or refusals)[:300])
 
 
 def expected_lines(name):
@@ -1154,7 +1297,8 @@ def run_engine(key, server, chopper, bullet, title):
             ('goldens', lambda: engine(),
              lambda b: (check_goldens(b, server), check_replay_files(b, server))),
             ('failures and files', lambda: engine(),
-             lambda b: (check_failures(b, server), check_storage(b, server, title)))] + [
+             lambda b: (check_failures(b, server), check_storage(b, server, title),
+                        check_replays(b, server, title)))] + [
             ('touch ' + o, (lambda s=s: engine(phone=s)),
              (lambda b, o=o, s=s: check_touch(b, server, chopper, bullet, o, s, title)))
             for o, s in PHONES if hasattr(engine, 'touch')]:

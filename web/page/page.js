@@ -649,13 +649,13 @@
       return;
     }
     if (file.size > largestReplay) {
-      sayOfReplay('Cannot watch ' + file.name + ': at ' + megabytes(file.size) + ' it is larger ' +
-                  'than any replay (' + megabytes(largestReplay) + ' at most), so it was not read.', true);
+      sayOfReplay('Cannot watch ' + file.name + ': it is larger than any replay (' +
+                  megabytes(largestReplay) + ' at most), so it was not read.', true);
       return;
     }
     file.arrayBuffer().then((bytes) => {
       openedName = file.name;
-      sayOfReplay('Opening ' + file.name + '…');
+      sayOfReplay('Opened ' + file.name + '.');
       Module.replays.open(file.name, new Uint8Array(bytes));
     }, (error) => sayOfReplay('Cannot read ' + file.name + ': ' + (error.message || error), true));
     if (!touchScreen) canvas.focus();
