@@ -17,40 +17,14 @@ import sys
 import tempfile
 import time
 
-KEYS = ['space', 'Left', 'Right', 'Up', 'Down']
+from keyboard_player import ACTIONS, in_slices, play, tap_seconds
+
+KEY = {'fire': 'space', 'left': 'Left', 'right': 'Right', 'up': 'Up', 'down': 'Down'}
 
 
-def play(rng, seconds):
-    """Some seconds of one keyboard, as (time, 'keydown' or 'keyup', key): fire held in
-    stretches, taps and holds of the arrows."""
-    events = []
-    at = 0.0
-    while at < seconds:
-        start = at + rng.uniform(0.05, 0.6)
-        end = min(start + rng.uniform(1.5, 4.0), seconds)
-        events += [(start, 'keydown', 'space'), (end, 'keyup', 'space')]
-        at = end
-    at = rng.uniform(0, 0.3)
-    while at < seconds - 0.2:
-        key = rng.choice(['Left', 'Right', 'Left', 'Right', 'Up', 'Down'])
-        held = rng.uniform(0.100, 0.130) if rng.random() < 0.5 else rng.uniform(0.2, 0.8)
-        events += [(at, 'keydown', key), (min(at + held, seconds), 'keyup', key)]
-        at += held + rng.uniform(0.15, 0.7)
-    return sorted(events)
-
-
-def in_slices(events, slice_seconds):
-    """The events as xdotool scripts, a slice of time each; keys stay held between slices."""
-    script, now, end = '', 0.0, slice_seconds
-    for at, kind, key in events:
-        while at >= end:
-            yield script + 'sleep %.3f\n' % (end - now)
-            script, now, end = '', end, end + slice_seconds
-        if at > now:
-            script += 'sleep %.3f\n' % (at - now)
-            now = at
-        script += '%s %s\n' % (kind, key)
-    yield script
+def as_xdotool(steps):
+    return ''.join('sleep %.3f\n' % what if kind == 'pause' else
+                   'key%s %s\n' % (kind, KEY.get(what, what)) for kind, what in steps)
 
 
 def main():
@@ -73,7 +47,7 @@ def main():
         subprocess.run(['xdotool', '-'], input=script.encode(), env=env, check=True)
 
     def tap(key):
-        return 'keydown %s\nsleep %.3f\nkeyup %s\n' % (key, rng.uniform(0.100, 0.130), key)
+        return as_xdotool([('down', key), ('pause', tap_seconds(rng)), ('up', key)])
 
     try:
         time.sleep(2.5)
@@ -85,11 +59,11 @@ def main():
         while not glob.glob(kept):
             if time.time() - started > 900 or game.poll() is not None:
                 raise RuntimeError('the game did not end in 15 minutes')
-            for script in in_slices(play(rng, 5.0), 0.25):
-                xdotool(script)
+            for steps in in_slices(play(rng, 5.0), 0.25):
+                xdotool(as_xdotool(steps))
                 if glob.glob(kept):
                     break
-        xdotool(''.join('keyup %s\n' % key for key in KEYS))
+        xdotool(as_xdotool([('up', action) for action in ACTIONS]))
         played = time.time() - started
         time.sleep(1)  # the initials take no key for half a second
         xdotool(''.join(tap(letter.lower()) + 'sleep %.2f\n' % rng.uniform(0.25, 0.5)

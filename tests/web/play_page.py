@@ -15,44 +15,19 @@ import time
 from browsers import ENGINES
 from page_server import PageServer
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'replay'))
+from keyboard_player import ACTIONS, in_slices, play, tap_seconds  # noqa: E402
+
+
+KEY = {'fire': 'Space', 'left': 'Left', 'right': 'Right', 'up': 'Up', 'down': 'Down'}
+
 
 def tap(rng, key):
-    return [('down', key), ('pause', rng.uniform(0.100, 0.130)), ('up', key)]
+    return [('down', key), ('pause', tap_seconds(rng)), ('up', key)]
 
 
-def play(rng, seconds):
-    """Some seconds of one keyboard, as (time, 'down' or 'up', key): fire held in stretches,
-    taps and holds of the arrows."""
-    events = []
-    at = 0.0
-    while at < seconds:
-        start = at + rng.uniform(0.05, 0.6)
-        end = min(start + rng.uniform(1.5, 4.0), seconds)
-        events += [(start, 'down', 'Space'), (end, 'up', 'Space')]
-        at = end
-    at = rng.uniform(0, 0.3)
-    while at < seconds - 0.2:
-        key = rng.choice(['Left', 'Right', 'Left', 'Right', 'Up', 'Down'])
-        held = rng.uniform(0.100, 0.130) if rng.random() < 0.5 else rng.uniform(0.2, 0.8)
-        events += [(at, 'down', key), (min(at + held, seconds), 'up', key)]
-        at += held + rng.uniform(0.15, 0.7)
-    return sorted(events)
-
-
-def in_slices(events, slice_seconds):
-    """The events as key action steps, a slice of time at a time: keys stay held from one slice
-    to the next, so the game can be looked at between slices without a key let go."""
-    steps, now, end = [], 0.0, slice_seconds
-    for at, kind, key in events:
-        while at >= end:
-            steps.append(('pause', end - now))
-            yield steps
-            steps, now, end = [], end, end + slice_seconds
-        if at > now:
-            steps.append(('pause', at - now))
-            now = at
-        steps.append((kind, key))
-    yield steps
+def as_keys(steps):
+    return [(kind, what if kind == 'pause' else KEY[what]) for kind, what in steps]
 
 
 def main():
@@ -77,10 +52,10 @@ def main():
             if time.time() - started > 900:
                 raise RuntimeError('the game did not end in 15 minutes')
             for steps in in_slices(play(rng, 5.0), 0.25):
-                browser.keys(steps)
+                browser.keys(as_keys(steps))
                 if browser.run(over):
                     break
-        browser.keys([('up', key) for key in ['Space', 'Left', 'Right', 'Up', 'Down']])
+        browser.keys(as_keys([('up', action) for action in ACTIONS]))
         played = time.time() - started
         time.sleep(1.5)  # the initials take no key for half a second
         for letter in initials.lower():
