@@ -6,6 +6,7 @@
 // recorded under other rules of play is refused with one clear line; it is never played wrong.
 #include "replay/Replay.h"
 #include "replay/ReplayPlayer.h"
+#include "screens/MenuInput.h"
 #include "screens/Session.h"
 #include "screens/StackedScreen.h"
 
@@ -42,6 +43,7 @@ class WatchScreen : public StackedScreen {
     bool isOver() const { return player.isFinished(); }
 
   private:
+    void followTheWatcher();
     void playOneFrame();
     void leave();
 
@@ -49,6 +51,7 @@ class WatchScreen : public StackedScreen {
     Replay replay;
     ReplayPlayer player;
     Afterwards afterwards;
+    MenuInput input;
     const ButtonSource* replayButtons = nullptr;
     int framesAFrame = 1;
     bool paused = false;
