@@ -197,19 +197,96 @@ std::vector<SettingEntry> makeEntries() {
         }
     return all;
 }
-// A file may hold a key for two actions, or one button for two: then those keys, or that pad's
-// buttons, go back to the defaults as a whole.
-void keepEveryActionReachable(Settings& settings, std::vector<std::string>& damaged) {
-    if (!settings.keys.isConsistent()) {
-        settings.keys = KeyBindings::defaults();
-        damaged.push_back("the keys (one key for two actions, or a key the game keeps)");
+// A key or pad button line of the file, before it is given its place among the others.
+template <typename Control> struct Claim {
+    Action action;
+    std::vector<Control> controls;
+    std::string line;
+};
+
+template <typename Control>
+void takeFrom(Bindings<Control>& bindings, Action holder, const std::vector<Control>& taken) {
+    std::vector<Control> theirs = bindings.controlsOf(holder);
+    theirs.erase(std::remove_if(theirs.begin(), theirs.end(),
+                                [&taken](Control c) {
+                                    return std::count(taken.begin(), taken.end(), c) > 0;
+                                }),
+                 theirs.end());
+    bindings.set(holder, theirs);
+}
+
+// Why the claim cannot stand, or nothing. A control another line gave to another action
+// clashes; a control of an action still at its default moves, as in the options, unless it was
+// that action's last.
+template <typename Control>
+std::string whyRefused(const Bindings<Control>& bindings, const Claim<Control>& claim,
+                       const std::vector<Action>& given, bool (*isKept)(Control)) {
+    for (Control control : claim.controls) {
+        Action holder;
+        if (isKept(control))
+            return "a key the game keeps";
+        if (!bindings.actionOf(control, holder) || holder == claim.action)
+            continue;
+        const std::string theirs = lowered(nameOf(holder));
+        if (std::count(given.begin(), given.end(), holder) > 0)
+            return theirs + " has it too";
+        const std::vector<Control>& held = bindings.controlsOf(holder);
+        if (std::all_of(held.begin(), held.end(), [&claim](Control c) {
+                return std::count(claim.controls.begin(), claim.controls.end(), c) > 0;
+            }))
+            return "it leaves " + theirs + " with none";
     }
-    for (const PadLayoutName& pad : kPadLayouts)
-        if (!settings.padFor(pad.layout).isConsistent()) {
-            settings.padFor(pad.layout) = PadBindings::defaultsFor(pad.layout);
-            damaged.push_back(std::string("the ") + pad.name +
-                              " pad's buttons (one button for two actions)");
+    return {};
+}
+
+// The file's key or button lines in their order, each as the options would give it: one that
+// cannot stand is named in damaged and its action keeps its default; every other line stands.
+template <typename Control>
+void giveClaims(Bindings<Control>& bindings, const std::vector<Claim<Control>>& claims,
+                bool (*isKept)(Control), std::vector<std::string>& damaged) {
+    std::vector<Action> given;
+    for (Claim<Control> claim : claims) {
+        std::vector<Control> once;
+        for (Control control : claim.controls)
+            if (std::count(once.begin(), once.end(), control) == 0)
+                once.push_back(control);
+        claim.controls = once;
+        if (const std::string why = whyRefused(bindings, claim, given, isKept); !why.empty()) {
+            damaged.push_back(claim.line + " (" + why + ")");
+            continue;
         }
+        for (int each = 0; each < kActions; ++each)
+            if (static_cast<Action>(each) != claim.action)
+                takeFrom(bindings, static_cast<Action>(each), claim.controls);
+        bindings.set(claim.action, claim.controls);
+        given.push_back(claim.action);
+    }
+}
+
+bool noButtonIsKept(int) {
+    return false;
+}
+
+struct BindingLine {
+    bool isKey = false; // or a pad's button
+    PadLayout layout = PadLayout::Console;
+    Action action = Action::Up;
+};
+
+// Whether the setting's key names a key or a pad's buttons, and whose.
+bool isBindingKey(const std::string& key, BindingLine& binding) {
+    for (int each = 0; each < kChosenKeyActions; ++each)
+        if (key == actionKey(static_cast<Action>(each))) {
+            binding = {true, PadLayout::Console, static_cast<Action>(each)};
+            return true;
+        }
+    for (const PadLayoutName& pad : kPadLayouts)
+        for (Action action : platform::kPadActions)
+            if (key == padKey(pad.name, action)) {
+                binding = {false, pad.layout, action};
+                return true;
+            }
+    return false;
 }
 } // namespace
 
@@ -254,6 +331,8 @@ bool Settings::fromText(const std::string& text, Settings& settings,
     if (!std::getline(lines, line) || trimmed(line) != kVersionLine)
         return false;
     const std::vector<SettingEntry>& known = settingEntries();
+    std::vector<Claim<SDLKey>> keyClaims;
+    std::map<PadLayout, std::vector<Claim<int>>> padClaims;
     while (std::getline(lines, line)) {
         const auto equals = line.find('=');
         const std::string key = equals == std::string::npos ? "" : trimmed(line.substr(0, equals));
@@ -265,11 +344,21 @@ bool Settings::fromText(const std::string& text, Settings& settings,
             continue;
         }
         Settings trial = settings;
-        if (entry->read(trimmed(line.substr(equals + 1)), trial))
-            settings = trial;
-        else
+        BindingLine binding;
+        if (!entry->read(trimmed(line.substr(equals + 1)), trial))
             damaged.push_back(trimmed(line));
+        else if (!isBindingKey(key, binding))
+            settings = trial;
+        else if (binding.isKey)
+            keyClaims.push_back(
+                {binding.action, trial.keys.controlsOf(binding.action), trimmed(line)});
+        else
+            padClaims[binding.layout].push_back(
+                {binding.action, trial.padFor(binding.layout).controlsOf(binding.action),
+                 trimmed(line)});
     }
-    keepEveryActionReachable(settings, damaged);
+    giveClaims<SDLKey>(settings.keys, keyClaims, KeyBindings::isKeptByTheGame, damaged);
+    for (const auto& [layout, claims] : padClaims)
+        giveClaims<int>(settings.padFor(layout), claims, noButtonIsKept, damaged);
     return true;
 }

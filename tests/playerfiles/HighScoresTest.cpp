@@ -302,7 +302,9 @@ TEST(HighScores, CopiesOfTheGameSavingAtOnceLoseNoGame) {
             scores.load(); // every copy starts from the same empty table
             char start;
             const bool started = read(go[0], &start, 1) == 0; // the pipe closes for all at once
-            _exit(started && scores.add(game(1000 + 100 * i, pilots[i])) >= 0 ? 0 : 1);
+            // A copy that finds the lock held keeps its game and saves it as its run ends.
+            const bool added = started && scores.add(game(1000 + 100 * i, pilots[i])) >= 0;
+            _exit(added && scores.saveNow() ? 0 : 1);
         }
         children.push_back(child);
     }
