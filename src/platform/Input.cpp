@@ -30,10 +30,10 @@ void noteHangUp(int) {
 }
 
 bool listenForHangUp() {
-    struct sigaction before{};
+    struct sigaction before {};
     if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
         return false; // started with nohup: the player asked for the game to outlive it
-    struct sigaction handler{};
+    struct sigaction handler {};
     handler.sa_handler = noteHangUp;
     sigemptyset(&handler.sa_mask);
     handler.sa_flags = SA_RESTART;

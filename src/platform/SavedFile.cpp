@@ -109,8 +109,8 @@ class Descriptor {
 class FolderLock {
   public:
     FolderLock(const std::string& path, const SaveCalls& calls, SavedFile::Wait wait)
-        : file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
-                    kFileMode)) {
+        : file(
+              open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, kFileMode)) {
         if (!file.isOpen()) {
             error = "cannot open the lock " + path + ": " + reason();
             return;
@@ -207,8 +207,7 @@ SavedFile::Place SavedFile::target() const {
 }
 
 std::string SavedFile::lockPath() const {
-    return folder + "/" + (lockName.empty() ? name.substr(0, name.rfind('.')) : lockName) +
-           ".lock";
+    return folder + "/" + (lockName.empty() ? name.substr(0, name.rfind('.')) : lockName) + ".lock";
 }
 
 SavedFile::Contents SavedFile::read() const {
@@ -410,8 +409,8 @@ std::string SavedFile::keepCopy(const Contents& judged, std::string& error) cons
             continue;
         bool whole = copy.isOpen();
         for (std::size_t written = 0; whole && written < judged.text.size();) {
-            const ssize_t put = calls.write(copy.get(), judged.text.data() + written,
-                                            judged.text.size() - written);
+            const ssize_t put =
+                calls.write(copy.get(), judged.text.data() + written, judged.text.size() - written);
             if (put < 0 && errno == EINTR)
                 continue;
             whole = put > 0;

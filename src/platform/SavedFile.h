@@ -77,7 +77,8 @@ class SavedFile {
     // may move it aside); then what a crash left half-written is removed. Without the lock (a
     // folder that cannot be written, another copy saving), look is handed the file all the
     // same, and moveAside refuses.
-    void load(const std::function<void(const Contents& now)>& look, Wait wait = Wait::Briefly) const;
+    void load(const std::function<void(const Contents& now)>& look,
+              Wait wait = Wait::Briefly) const;
 
     // Only under the lock (in a rewrite, or in load's look), and only while the file is still
     // the one judged: renames it to a name no file has, "scores.damaged", "scores.damaged-2",
@@ -117,6 +118,6 @@ class SavedFile {
     std::string filePath;
     std::size_t sizeLimit;
     SaveCalls calls;
-    mutable bool locked = false; // the lock is held, by this file's update, load or whileLocked
+    mutable bool locked = false;     // the lock is held, by this file's update, load or whileLocked
     mutable std::string whyUnlocked; // why load could not have it, for moveAside to say
 };

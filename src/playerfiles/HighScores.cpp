@@ -35,9 +35,10 @@ void HighScores::load() {
         } else if (tableIn(contents, table, error)) {
             shown = table;
         } else {
-            trouble.sayOnce(Trouble::causeOf(error), "cannot use the score table " + path() + ": " + error +
-                                                "; it is left as it is, and the game plays on "
-                                                "with a new table");
+            trouble.sayOnce(Trouble::causeOf(error),
+                            "cannot use the score table " + path() + ": " + error +
+                                "; it is left as it is, and the game plays on "
+                                "with a new table");
         }
     });
 }

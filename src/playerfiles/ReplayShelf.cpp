@@ -68,14 +68,14 @@ void ReplayShelf::saveIfDue(uint32_t nowMs) {
     if (waiting.empty() || nowMs - lastTryMs < kRetryAfterMs)
         return;
     lastTryMs = nowMs;
-    while (!waiting.empty() && save(waiting.front().first, waiting.front().second,
-                                    SavedFile::Wait::No))
+    while (!waiting.empty() &&
+           save(waiting.front().first, waiting.front().second, SavedFile::Wait::No))
         waiting.erase(waiting.begin());
 }
 
 bool ReplayShelf::saveNow() {
-    while (!waiting.empty() && save(waiting.front().first, waiting.front().second,
-                                    SavedFile::Wait::Briefly))
+    while (!waiting.empty() &&
+           save(waiting.front().first, waiting.front().second, SavedFile::Wait::Briefly))
         waiting.erase(waiting.begin());
     return waiting.empty();
 }
@@ -91,8 +91,8 @@ bool ReplayShelf::save(const std::string& name, const Replay& replay, SavedFile:
         },
         error, wait);
     // A folder the table cannot be saved in either has been named already.
-    if (result == SavedFile::Result::Failed || (result == SavedFile::Result::Busy &&
-                                                wait == SavedFile::Wait::Briefly))
+    if (result == SavedFile::Result::Failed ||
+        (result == SavedFile::Result::Busy && wait == SavedFile::Wait::Briefly))
         trouble.sayOnce(Trouble::causeOf(error),
                         "cannot keep the replay " + file.path() + ": " + error +
                             "; it stays for this run, and the game tries again");

@@ -207,10 +207,9 @@ template <typename Control> struct Claim {
 template <typename Control>
 void takeFrom(Bindings<Control>& bindings, Action holder, const std::vector<Control>& taken) {
     std::vector<Control> theirs = bindings.controlsOf(holder);
-    theirs.erase(std::remove_if(theirs.begin(), theirs.end(),
-                                [&taken](Control c) {
-                                    return std::count(taken.begin(), taken.end(), c) > 0;
-                                }),
+    theirs.erase(std::remove_if(
+                     theirs.begin(), theirs.end(),
+                     [&taken](Control c) { return std::count(taken.begin(), taken.end(), c) > 0; }),
                  theirs.end());
     bindings.set(holder, theirs);
 }

@@ -38,9 +38,9 @@ void SettingsStore::load() {
             trouble.sayOnce("damaged values",
                             "the settings " + file.path() + " hold damaged values (" +
                                 listed(damaged) + "); they are back to their defaults" +
-                                (keptCopy.empty() ? " for this run"
-                                                  : ", and the file as it was is kept as " +
-                                                        keptCopy));
+                                (keptCopy.empty()
+                                     ? " for this run"
+                                     : ", and the file as it was is kept as " + keptCopy));
         }
     }
     tell(everyKey());

@@ -59,9 +59,9 @@ class SettingsStore {
     bool save(SavedFile::Wait wait);
 
     bool kept;
-    bool leftAlone = false; // something else than a file stands in its place: nothing is kept
-    bool repairDue = false; // the file holds damaged values, to be written again
-    std::string keptCopy;   // where the file as it was went before its repair
+    bool leftAlone = false;     // something else than a file stands in its place: nothing is kept
+    bool repairDue = false;     // the file holds damaged values, to be written again
+    std::string keptCopy;       // where the file as it was went before its repair
     SavedFile::Contents copied; // the file last kept as a copy: never copied twice
     Trouble trouble;
     SavedFile file;

@@ -63,9 +63,10 @@ TEST_F(OptionsRuns, AutofireFiresWithNoButtonHeld) {
     EXPECT_EQ(screenHolding(""), firing);
 }
 
-// Held + raises the volume a step a frame; the next run starts at it.
+// Held + raises the volume a step a frame, and the window is closed in play before the second
+// after which a change is saved: the next run starts at it all the same.
 TEST_F(OptionsRuns, TheVolumeSetInPlayIsTheNextRunsVolume) {
-    const ChildResult setting = play("0-39 =; 60 quit");
+    const ChildResult setting = play("0-39 =; 41 quit");
     ASSERT_TRUE(setting.exited && setting.status == 0) << setting.errors;
     const std::string volume = folder.path() + "/volume.txt";
     const ChildResult next = play("5 volume " + volume + "; 6 quit");
