@@ -274,6 +274,11 @@ bool SavedFile::whileLocked(const std::function<void()>& work, std::string& erro
 }
 
 SavedFile::Result SavedFile::update(const Rewrite& rewrite, std::string& error, Wait wait) const {
+    // As the run ends nothing else can run meanwhile (the page has one thread): it saves.
+    if (wait == Wait::No && platform::storage().isBeingRefreshed()) {
+        error = "the folder is being filled again from the lasting storage";
+        return Result::Busy;
+    }
     if (!makeFolder(folder, error))
         return Result::Failed;
     FolderLock lock(lockPath(), calls, wait);
