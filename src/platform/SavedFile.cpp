@@ -14,7 +14,7 @@
 #include <vector>
 
 int renameWithoutReplacing(const char* from, const char* to) {
-#if defined(SYS_renameat2)
+#if defined(SYS_renameat2) && !defined(__EMSCRIPTEN__)
     constexpr unsigned kNoReplace = 1; // RENAME_NOREPLACE, which older headers do not name
     return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, kNoReplace));
 #else
