@@ -151,6 +151,8 @@ bool HighScores::save(SavedFile::Wait wait) {
     if (result == SavedFile::Result::Failed || wait == SavedFile::Wait::Briefly)
         trouble.sayOnce(Trouble::causeOf(error),
                         "cannot save the score table " + path() + ": " + error +
-                            "; the scores stay for this run, and the game tries again");
+                            (wait == SavedFile::Wait::No
+                                 ? "; the scores stay for this run, and the game tries again"
+                                 : "; the games of this run not saved yet are not kept"));
     return false;
 }

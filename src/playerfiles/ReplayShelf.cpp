@@ -95,7 +95,9 @@ bool ReplayShelf::save(const std::string& name, const Replay& replay, SavedFile:
         (result == SavedFile::Result::Busy && wait == SavedFile::Wait::Briefly))
         trouble.sayOnce(Trouble::causeOf(error),
                         "cannot keep the replay " + file.path() + ": " + error +
-                            "; it stays for this run, and the game tries again");
+                            (wait == SavedFile::Wait::No
+                                 ? "; it stays for this run, and the game tries again"
+                                 : "; it is not kept"));
     return result == SavedFile::Result::Done;
 }
 

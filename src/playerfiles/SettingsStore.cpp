@@ -180,6 +180,8 @@ bool SettingsStore::save(SavedFile::Wait wait) {
     if (result == SavedFile::Result::Failed || wait == SavedFile::Wait::Briefly)
         trouble.sayOnce(Trouble::causeOf(error),
                         "cannot save the settings " + file.path() + ": " + error +
-                            "; they stay for this run, and the game tries again");
+                            (wait == SavedFile::Wait::No
+                                 ? "; they stay for this run, and the game tries again"
+                                 : "; this run's changes are not kept"));
     return false;
 }
