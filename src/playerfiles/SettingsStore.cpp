@@ -34,7 +34,7 @@ void SettingsStore::load() {
         if (!damaged.empty()) {
             repairDue = true;
             firstUnsavedChangeMs = SDL_GetTicks();
-            save(SavedFile::Wait::Briefly);
+            save(SavedFile::Wait::Briefly, false);
             trouble.sayOnce("damaged values",
                             "the settings " + file.path() + " hold damaged values (" +
                                 listed(damaged) + "); they are back to their defaults" +
@@ -117,19 +117,19 @@ void SettingsStore::change(const std::function<void(Settings&)>& edit) {
 void SettingsStore::saveIfDue(Uint32 nowMs) {
     if (!kept || leftAlone || !hasUnsavedChanges() || nowMs - firstUnsavedChangeMs < kSaveAfterMs)
         return;
-    if (!save(SavedFile::Wait::No))
+    if (!save(SavedFile::Wait::No, false))
         firstUnsavedChangeMs = nowMs; // tried again a second later
 }
 
 bool SettingsStore::saveNow() {
-    return !kept || !hasUnsavedChanges() || save(SavedFile::Wait::Briefly);
+    return !kept || !hasUnsavedChanges() || save(SavedFile::Wait::Briefly, true);
 }
 
 // Under the lock, the file as another copy of the game may have left it is read again: every
 // key this run did not change keeps its value there, and lines this version does not know stay.
 // A damaged file is moved aside first, never written over; one with damaged values is kept as
 // a copy first, then written again with them repaired.
-bool SettingsStore::save(SavedFile::Wait wait) {
+bool SettingsStore::save(SavedFile::Wait wait, bool runEnds) {
     if (leftAlone)
         return false;
     std::string error;
@@ -180,8 +180,7 @@ bool SettingsStore::save(SavedFile::Wait wait) {
     if (result == SavedFile::Result::Failed || wait == SavedFile::Wait::Briefly)
         trouble.sayOnce(Trouble::causeOf(error),
                         "cannot save the settings " + file.path() + ": " + error +
-                            (wait == SavedFile::Wait::No
-                                 ? "; they stay for this run, and the game tries again"
-                                 : "; this run's changes are not kept"));
+                            (runEnds ? "; this run's changes are not kept"
+                                     : "; they stay for this run, and the game tries again"));
     return false;
 }

@@ -56,7 +56,7 @@ class SettingsStore {
     };
     void tell(const std::set<std::string>& keys) const;
     void take(const SavedFile::Contents& contents, std::vector<std::string>& damaged);
-    bool save(SavedFile::Wait wait);
+    bool save(SavedFile::Wait wait, bool runEnds);
 
     bool kept;
     bool leftAlone = false;     // something else than a file stands in its place: nothing is kept
