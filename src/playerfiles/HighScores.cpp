@@ -14,7 +14,6 @@ constexpr uint32_t kRetryAfterMs = 1000;
 void say(const std::string& line) {
     std::fprintf(stderr, "rotorstorm: %s\n", line.c_str());
 }
-
 } // namespace
 
 HighScores::HighScores(const std::string& folder, const SaveCalls& calls, Trouble* shared)
