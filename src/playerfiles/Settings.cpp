@@ -205,60 +205,75 @@ template <typename Control> struct Claim {
 };
 
 template <typename Control>
-void takeFrom(Bindings<Control>& bindings, Action holder, const std::vector<Control>& taken) {
-    std::vector<Control> theirs = bindings.controlsOf(holder);
-    theirs.erase(std::remove_if(
-                     theirs.begin(), theirs.end(),
-                     [&taken](Control c) { return std::count(taken.begin(), taken.end(), c) > 0; }),
-                 theirs.end());
-    bindings.set(holder, theirs);
+bool shares(const std::vector<Control>& mine, const std::vector<Control>& theirs) {
+    return std::any_of(mine.begin(), mine.end(), [&theirs](Control c) {
+        return std::count(theirs.begin(), theirs.end(), c) > 0;
+    });
 }
 
-// Why the claim cannot stand, or nothing. A control another line gave to another action
-// clashes; a control of an action still at its default moves, as in the options, unless it was
-// that action's last.
+// The file's key or button lines, taken as a whole: each stands unless it holds a key the
+// game keeps, or a control an earlier line gave to another action; an action with no line keeps
+// its default controls but those the lines took. Where that leaves such an action with none,
+// the last line that took one of them does not stand either. A line that does not stand is
+// named in damaged, and its action keeps its default.
 template <typename Control>
-std::string whyRefused(const Bindings<Control>& bindings, const Claim<Control>& claim,
-                       const std::vector<Action>& given, bool (*isKept)(Control)) {
-    for (Control control : claim.controls) {
-        Action holder;
-        if (isKept(control))
-            return "a key the game keeps";
-        if (!bindings.actionOf(control, holder) || holder == claim.action)
-            continue;
-        const std::string theirs = lowered(nameOf(holder));
-        if (std::count(given.begin(), given.end(), holder) > 0)
-            return theirs + " has it too";
-        const std::vector<Control>& held = bindings.controlsOf(holder);
-        if (std::all_of(held.begin(), held.end(), [&claim](Control c) {
-                return std::count(claim.controls.begin(), claim.controls.end(), c) > 0;
-            }))
-            return "it leaves " + theirs + " with none";
-    }
-    return {};
-}
-
-// The file's key or button lines in their order, each as the options would give it: one that
-// cannot stand is named in damaged and its action keeps its default; every other line stands.
-template <typename Control>
-void giveClaims(Bindings<Control>& bindings, const std::vector<Claim<Control>>& claims,
+void giveClaims(Bindings<Control>& bindings, std::vector<Claim<Control>> claims,
                 bool (*isKept)(Control), std::vector<std::string>& damaged) {
-    std::vector<Action> given;
-    for (Claim<Control> claim : claims) {
+    const Bindings<Control> defaults = bindings;
+    std::vector<std::string> why(claims.size());
+    std::vector<bool> stands(claims.size(), false);
+    for (std::size_t i = 0; i < claims.size(); ++i) {
         std::vector<Control> once;
-        for (Control control : claim.controls)
+        for (Control control : claims[i].controls)
             if (std::count(once.begin(), once.end(), control) == 0)
                 once.push_back(control);
-        claim.controls = once;
-        if (const std::string why = whyRefused(bindings, claim, given, isKept); !why.empty()) {
-            damaged.push_back(claim.line + " (" + why + ")");
-            continue;
+        claims[i].controls = once;
+        if (std::any_of(once.begin(), once.end(), isKept))
+            why[i] = "a key the game keeps";
+        for (std::size_t j = 0; j < i && why[i].empty(); ++j) {
+            if (stands[j] && claims[j].action == claims[i].action)
+                stands[j] = false; // a later line for the same action replaces it
+            else if (stands[j] && shares(once, claims[j].controls))
+                why[i] = lowered(nameOf(claims[j].action)) + " has it too";
         }
-        for (int each = 0; each < kActions; ++each)
-            if (static_cast<Action>(each) != claim.action)
-                takeFrom(bindings, static_cast<Action>(each), claim.controls);
-        bindings.set(claim.action, claim.controls);
-        given.push_back(claim.action);
+        stands[i] = why[i].empty();
+    }
+    for (bool settled = false; !settled;) {
+        settled = true;
+        std::vector<Control> taken;
+        for (std::size_t i = 0; i < claims.size(); ++i)
+            if (stands[i])
+                taken.insert(taken.end(), claims[i].controls.begin(), claims[i].controls.end());
+        for (int each = 0; each < kActions; ++each) {
+            const Action action = static_cast<Action>(each);
+            bool claimed = false;
+            for (std::size_t i = 0; i < claims.size(); ++i)
+                claimed = claimed || (stands[i] && claims[i].action == action);
+            std::vector<Control> left = defaults.controlsOf(action);
+            left.erase(std::remove_if(left.begin(), left.end(),
+                                      [&taken](Control c) {
+                                          return std::count(taken.begin(), taken.end(), c) > 0;
+                                      }),
+                       left.end());
+            if (!claimed)
+                bindings.set(action, left);
+            if (claimed || !left.empty() || defaults.controlsOf(action).empty())
+                continue;
+            for (std::size_t i = claims.size(); i-- > 0;)
+                if (stands[i] && shares(claims[i].controls, defaults.controlsOf(action))) {
+                    stands[i] = false;
+                    why[i] = "it leaves " + lowered(nameOf(action)) + " with none";
+                    break;
+                }
+            settled = false;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        if (stands[i])
+            bindings.set(claims[i].action, claims[i].controls);
+        else if (!why[i].empty())
+            damaged.push_back(claims[i].line + " (" + why[i] + ")");
     }
 }
 
