@@ -14,13 +14,16 @@ constexpr double kLoadingTurnMs = 5;
 // The page's turn: a task of its own, for the browser to draw, take the player's input and run
 // what it queued, then the game goes on. A message comes back at once where a timer could wait
 // several milliseconds.
+// clang-format reads this JavaScript as C++, and its "= >" is no arrow.
+// clang-format off
 EM_ASYNC_JS(void, handPageATurn, (), {
-    await new Promise((goOn) = > {
+    await new Promise((goOn) => {
         const channel = new MessageChannel();
-        channel.port1.onmessage = () = > goOn();
+        channel.port1.onmessage = () => goOn();
         channel.port2.postMessage(null);
     });
 });
+// clang-format on
 
 const char* sceneName(platform::Scene scene) {
     switch (scene) {
