@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <ctime>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,21 +24,13 @@ bool isShelfName(const std::string& name) {
                        [](unsigned char c) { return std::isdigit(c) || c == '-'; });
 }
 
-std::string localMoment() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char moment[32];
-    std::strftime(moment, sizeof moment, "%Y-%m-%d-%H%M%S", &local);
-    return moment;
-}
 } // namespace
 
 ReplayShelf::ReplayShelf(std::string folder, Trouble* shared)
     : folder(std::move(folder)), trouble(shared ? *shared : ownTrouble) {}
 
 std::string ReplayShelf::nameFor(uint32_t score) const {
-    const std::string stem = localMoment() + "-" + std::to_string(score);
+    const std::string stem = localNow("%Y-%m-%d-%H%M%S") + "-" + std::to_string(score);
     std::string name = stem + kExtension;
     for (int again = 2; has(name); ++again)
         name = stem + "-" + std::to_string(again) + kExtension;
