@@ -21,8 +21,8 @@ CONFDIR="$GAMEDIR/conf"
 cd "$GAMEDIR"
 > "$GAMEDIR/log.txt" && exec > >(tee "$GAMEDIR/log.txt") 2>&1
 
-# The score table (conf/rotorstorm/) and the settings (conf/settings/) stay in the port's
-# folder, which firmware updates and port updates leave alone.
+# The score tables and replays (conf/rotorstorm/) and the settings (conf/settings/) stay
+# in the port's folder, which firmware updates and port updates leave alone.
 mkdir -p "$CONFDIR/settings"
 export XDG_DATA_HOME="$CONFDIR"
 bind_directories "${XDG_CONFIG_HOME:-$HOME/.config}/rotorstorm" "$CONFDIR/settings"

@@ -3,6 +3,7 @@
 namespace {
 Difficulty current = Difficulty::Normal;
 constexpr const char* kNames[kDifficulties] = {"easy", "normal", "hard"};
+constexpr const char* kTitles[kDifficulties] = {"EASY", "NORMAL", "HARD"};
 } // namespace
 
 void setDifficulty(Difficulty level) {
@@ -15,6 +16,10 @@ Difficulty difficulty() {
 
 const char* nameOf(Difficulty level) {
     return kNames[static_cast<int>(level)];
+}
+
+const char* titleOf(Difficulty level) {
+    return kTitles[static_cast<int>(level)];
 }
 
 std::optional<Difficulty> difficultyNamed(const std::string& name) {

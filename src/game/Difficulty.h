@@ -15,3 +15,5 @@ Difficulty difficulty();
 // "easy", "normal", "hard": the names in the settings, the score table and replay files.
 const char* nameOf(Difficulty level);
 std::optional<Difficulty> difficultyNamed(const std::string& name);
+// "EASY", "NORMAL", "HARD": the level as the screens show it.
+const char* titleOf(Difficulty level);

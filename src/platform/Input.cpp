@@ -10,6 +10,8 @@
 #include "shell/Buttons.h"
 #include "shell/Screen.h"
 
+#include <csignal>
+
 namespace platform {
 
 PauseControl& pauseControl(); // Host.cpp: the pause is the host's, its keys come in here
@@ -18,6 +20,25 @@ namespace {
 SDL_Joystick* gamepad = nullptr;
 PadBindings padButtons = PadBindings::defaultsFor(PadLayout::Console);
 std::function<void(bool)> fullscreenListener;
+
+// The terminal the game was started from closed (SIGHUP): the run ends as for SIGTERM, which
+// SDL turns into a quit request itself. The handler only notes it; the loop reads it here.
+volatile std::sig_atomic_t hungUp = 0;
+
+void noteHangUp(int) {
+    hungUp = 1;
+}
+
+bool listenForHangUp() {
+    struct sigaction before {};
+    if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
+        return false; // started with nohup: the player asked for the game to outlive it
+    struct sigaction handler {};
+    handler.sa_handler = noteHangUp;
+    sigemptyset(&handler.sa_mask);
+    handler.sa_flags = SA_RESTART;
+    return sigaction(SIGHUP, &handler, nullptr) == 0;
+}
 
 // The window was uncovered, shown again after being minimised, or took a new size: what it
 // showed is lost, while the screen surface still holds the whole picture.
@@ -65,6 +86,13 @@ void whenFullscreenSwitched(std::function<void(bool)> listener) {
 }
 
 bool nextEvent(SDL_Event& event, Phase phase) {
+    static const bool listening = listenForHangUp();
+    if (listening && hungUp) {
+        hungUp = 0;
+        event = SDL_Event{};
+        event.type = SDL_QUIT;
+        return true;
+    }
     while (SDL_PollEvent(&event))
         if (!takeEvent(event, phase))
             return true;

@@ -18,6 +18,10 @@ class Storage {
     // A file in one of those folders has just been saved: where the folder is only a copy of
     // the lasting storage (the page's), the copy goes there now.
     virtual void filesSaved() {}
+    // The folder is being filled again from the lasting storage (the page's, with what another
+    // tab saved): a save now would merge with what is about to be replaced, so it waits and is
+    // tried again a second later.
+    virtual bool isBeingRefreshed() const { return false; }
 };
 
 Storage& storage();

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kFileName = "scores.txt";
 // Thirty lines of about fifty characters; anything near this limit is not a score table.
 constexpr std::size_t kSizeLimit = 8192;
+constexpr uint32_t kRetryAfterMs = 1000;
 
 void say(const std::string& line) {
     std::fprintf(stderr, "rotorstorm: %s\n", line.c_str());
@@ -22,13 +23,23 @@ HighScores::HighScores(const std::string& folder, const SaveCalls& calls, Troubl
 void HighScores::load() {
     if (!kept)
         return;
-    std::string error;
-    ScoreTable table;
-    if (tableIn(file.read(), table, error))
-        shown = table;
-    else
-        say("cannot use the score table " + file.path() + ": " + error +
-            "; it is left as it is, and the game plays on with a new table");
+    file.load([this](const SavedFile::Contents& contents) {
+        std::string error;
+        ScoreTable table;
+        if (contents.kind == SavedFile::Contents::NotAFile) {
+            leftAlone = true;
+            trouble.sayOnce("not a file: " + path(),
+                            "the score table " + path() + " is " + contents.error +
+                                ", not a file; it is left alone, and no game is kept this run");
+        } else if (tableIn(contents, table, error)) {
+            shown = table;
+        } else {
+            trouble.sayOnce(Trouble::causeOf(error),
+                            "cannot use the score table " + path() + ": " + error +
+                                "; it is left as it is, and the game plays on "
+                                "with a new table");
+        }
+    });
 }
 
 int HighScores::add(const ScoreEntry& entry) {
@@ -36,8 +47,7 @@ int HighScores::add(const ScoreEntry& entry) {
         return -1;
     unsaved.push_back(entry);
     shown.insert(entry);
-    if (kept)
-        save();
+    save(SavedFile::Wait::No);
     // Where it stands now: the save may have brought in games from another copy of the game.
     return placeOf(entry);
 }
@@ -46,7 +56,8 @@ bool HighScores::isSaved(const ScoreEntry& entry) const {
     const bool renamed =
         std::any_of(replaced.begin(), replaced.end(),
                     [&entry](const Replacement& each) { return each.after == entry; });
-    return kept && !renamed && std::find(unsaved.begin(), unsaved.end(), entry) == unsaved.end();
+    return kept && !leftAlone && !renamed &&
+           std::find(unsaved.begin(), unsaved.end(), entry) == unsaved.end();
 }
 
 int HighScores::replace(const ScoreEntry& before, const ScoreEntry& after) {
@@ -58,9 +69,19 @@ int HighScores::replace(const ScoreEntry& before, const ScoreEntry& after) {
     for (ScoreEntry& waiting : unsaved)
         if (waiting == before)
             waiting = after;
-    if (kept)
-        save();
+    save(SavedFile::Wait::No);
     return placeOf(after);
+}
+
+void HighScores::saveIfDue(uint32_t nowMs) {
+    if (!hasUnsavedGames() || nowMs - lastTryMs < kRetryAfterMs)
+        return;
+    lastTryMs = nowMs;
+    save(SavedFile::Wait::No);
+}
+
+bool HighScores::saveNow() {
+    return save(SavedFile::Wait::Briefly);
 }
 
 bool HighScores::tableIn(const SavedFile::Contents& contents, ScoreTable& table,
@@ -71,7 +92,10 @@ bool HighScores::tableIn(const SavedFile::Contents& contents, ScoreTable& table,
         table = ScoreTable();
         return true;
     case SavedFile::Contents::Unreadable:
-        error = "it cannot be read (" + contents.error + ")";
+        error = "it cannot be read: " + contents.error;
+        return false;
+    case SavedFile::Contents::NotAFile:
+        error = "it is " + contents.error + ", not a file";
         return false;
     case SavedFile::Contents::TooLarge:
         fault = "it is far larger than a score table";
@@ -84,9 +108,9 @@ bool HighScores::tableIn(const SavedFile::Contents& contents, ScoreTable& table,
         break;
     }
     std::string moveError;
-    const std::string aside = file.moveAside(moveError);
+    const std::string aside = file.moveAside(contents, moveError);
     if (aside.empty()) {
-        error = "it is damaged (" + fault + ") and cannot be moved aside (" + moveError + ")";
+        error = "it is damaged (" + fault + ") and cannot be moved aside: " + moveError;
         return false;
     }
     say("the score table " + file.path() + " is damaged (" + fault + "); it is kept as " + aside +
@@ -96,10 +120,14 @@ bool HighScores::tableIn(const SavedFile::Contents& contents, ScoreTable& table,
 }
 
 // The file is read again under the lock, so a game another copy saved since is kept too.
-bool HighScores::save() {
+bool HighScores::save(SavedFile::Wait wait) {
+    if (!hasUnsavedGames())
+        return true;
+    if (!kept || leftAlone)
+        return false;
     std::string error;
     ScoreTable merged;
-    const bool saved = file.update(
+    const SavedFile::Result result = file.update(
         [&](const SavedFile::Contents& now, std::string& text, std::string& why) {
             if (!tableIn(now, merged, why))
                 return false;
@@ -110,16 +138,20 @@ bool HighScores::save() {
             text = merged.toText();
             return true;
         },
-        error);
-    if (!saved) {
-        trouble.sayOnce(
-            error.substr(error.rfind(": ") + 2),
-            "cannot save the score table " + path() + ": " + error +
-                "; the scores stay for this run, and the game tries again after the next game");
-        return false;
+        error, wait);
+    if (result == SavedFile::Result::Done) {
+        shown = merged;
+        unsaved.clear();
+        replaced.clear();
+        return true;
     }
-    shown = merged;
-    unsaved.clear();
-    replaced.clear();
-    return true;
+    // Another copy saving holds the lock for a moment: in play that is no trouble, only a
+    // second's wait. As the run ends, it is.
+    if (result == SavedFile::Result::Failed || wait == SavedFile::Wait::Briefly)
+        trouble.sayOnce(Trouble::causeOf(error),
+                        "cannot save the score table " + path() + ": " + error +
+                            (wait == SavedFile::Wait::No
+                                 ? "; the scores stay for this run, and the game tries again"
+                                 : "; the games of this run not saved yet are not kept"));
+    return false;
 }

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <ctime>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr const char* kLockName = "replays";
+constexpr uint32_t kRetryAfterMs = 1000;
 
 // The shelf's own names: a moment and a score, and the extension. Nothing else in the folder is
 // ever touched.
@@ -24,21 +24,13 @@ bool isShelfName(const std::string& name) {
                        [](unsigned char c) { return std::isdigit(c) || c == '-'; });
 }
 
-std::string localMoment() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char moment[32];
-    std::strftime(moment, sizeof moment, "%Y-%m-%d-%H%M%S", &local);
-    return moment;
-}
 } // namespace
 
 ReplayShelf::ReplayShelf(std::string folder, Trouble* shared)
     : folder(std::move(folder)), trouble(shared ? *shared : ownTrouble) {}
 
 std::string ReplayShelf::nameFor(uint32_t score) const {
-    const std::string stem = localMoment() + "-" + std::to_string(score);
+    const std::string stem = localNow("%Y-%m-%d-%H%M%S") + "-" + std::to_string(score);
     std::string name = stem + kExtension;
     for (int again = 2; has(name); ++again)
         name = stem + "-" + std::to_string(again) + kExtension;
@@ -50,27 +42,87 @@ bool ReplayShelf::has(const std::string& name) const {
     return isKept() && stat(pathOf(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+SavedFile ReplayShelf::fileFor(const std::string& name) const {
+    return SavedFile(folder, name, kMaxReplayFileBytes, kSystemCalls, kLockName);
+}
+
 bool ReplayShelf::keep(const std::string& name, const Replay& replay) {
     if (!isKept())
         return false;
-    SavedFile file(folder, name, kMaxReplayFileBytes, kSystemCalls, kLockName);
+    if (save(name, replay, SavedFile::Wait::No))
+        return true;
+    waiting.push_back({name, replay});
+    return false;
+}
+
+void ReplayShelf::saveIfDue(uint32_t nowMs) {
+    if (waiting.empty() || nowMs - lastTryMs < kRetryAfterMs)
+        return;
+    lastTryMs = nowMs;
+    while (!waiting.empty() &&
+           save(waiting.front().first, waiting.front().second, SavedFile::Wait::No))
+        waiting.erase(waiting.begin());
+}
+
+bool ReplayShelf::saveNow() {
+    while (!waiting.empty() &&
+           save(waiting.front().first, waiting.front().second, SavedFile::Wait::Briefly))
+        waiting.erase(waiting.begin());
+    return waiting.empty();
+}
+
+bool ReplayShelf::save(const std::string& name, const Replay& replay, SavedFile::Wait wait) {
+    const SavedFile file = fileFor(name);
     std::string error;
     const std::string bytes = replayFileBytes(replay);
-    const bool saved = file.update(
+    const SavedFile::Result result = file.update(
         [&bytes](const SavedFile::Contents&, std::string& text, std::string&) {
             text = bytes;
             return true;
         },
-        error);
+        error, wait);
     // A folder the table cannot be saved in either has been named already.
-    if (!saved)
-        trouble.sayOnce(error.substr(error.rfind(": ") + 2),
+    if (result == SavedFile::Result::Failed ||
+        (result == SavedFile::Result::Busy && wait == SavedFile::Wait::Briefly))
+        trouble.sayOnce(Trouble::causeOf(error),
                         "cannot keep the replay " + file.path() + ": " + error +
-                            "; the game is not recorded, and the next game tries again");
-    return saved;
+                            (wait == SavedFile::Wait::No
+                                 ? "; it stays for this run, and the game tries again"
+                                 : "; it is not kept"));
+    return result == SavedFile::Result::Done;
+}
+
+void ReplayShelf::removeLeftovers() {
+    if (!isKept())
+        return;
+    const SavedFile lock = fileFor(kLockName);
+    std::string error;
+    lock.whileLocked(
+        [this] {
+            std::vector<std::string> names;
+            if (DIR* listing = opendir(folder.c_str())) {
+                while (const dirent* entry = readdir(listing))
+                    names.push_back(entry->d_name);
+                closedir(listing);
+            }
+            for (const std::string& entry : names) {
+                const std::size_t dot = entry.rfind('.');
+                struct stat status;
+                if (dot != std::string::npos && isShelfName(entry.substr(0, dot)) &&
+                    SavedFile::isLeftoverOf(entry, entry.substr(0, dot)) &&
+                    lstat(pathOf(entry).c_str(), &status) == 0 && S_ISREG(status.st_mode))
+                    unlink(pathOf(entry).c_str());
+            }
+        },
+        error, SavedFile::Wait::Briefly);
 }
 
 void ReplayShelf::setInitials(const std::string& name, const std::string& initials) {
+    for (auto& [waitingName, replay] : waiting)
+        if (waitingName == name) {
+            replay.initials = initials;
+            return;
+        }
     ReplayReading reading = read(name);
     if (reading.verdict != ReplayReading::Verdict::Read || reading.replay.initials == initials)
         return;
@@ -102,6 +154,9 @@ ReplayReading ReplayShelf::readAt(const std::string& path) {
         break;
     case SavedFile::Contents::Unreadable:
         reading.problem = "cannot read " + path + ": " + contents.error;
+        break;
+    case SavedFile::Contents::NotAFile:
+        reading.problem = path + " is " + contents.error + ", not a replay";
         break;
     }
     return reading;

@@ -25,8 +25,13 @@ class ReplayShelf {
     bool isKept() const { return !folder.empty(); }
     // A free name for a game that ended now with this score: "2026-12-18-071503-1300.rsr".
     std::string nameFor(uint32_t score) const;
-    // Writes the replay under its name; false, after one line, when it could not be kept.
+    // Writes the replay under its name; false when it could not be kept yet: it is then tried
+    // again with the table, every second and as the run ends, and a failure costs one line.
     bool keep(const std::string& name, const Replay& replay);
+    void saveIfDue(uint32_t nowMs);
+    bool saveNow();
+    // What a crash left half-written in the folder goes, as the run starts.
+    void removeLeftovers();
     // The replay kept under this name takes the initials entered after it was kept.
     void setInitials(const std::string& name, const std::string& initials);
     // The replay kept under this name, read as the game reads a replay file.
@@ -43,8 +48,12 @@ class ReplayShelf {
 
   private:
     std::vector<std::string> namesNewestFirst() const;
+    SavedFile fileFor(const std::string& name) const;
+    bool save(const std::string& name, const Replay& replay, SavedFile::Wait wait);
 
     std::string folder;
+    std::vector<std::pair<std::string, Replay>> waiting; // not yet kept, tried again
+    uint32_t lastTryMs = 0;
     Trouble ownTrouble;
     Trouble& trouble;
 };

@@ -232,11 +232,14 @@ std::optional<ScoreTable> ScoreTable::fromText(const std::string& text, std::str
     return table;
 }
 
-std::string today() {
+std::string localNow(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-    return date;
+    char text[64];
+    return std::strftime(text, sizeof text, format, &local) ? text : "";
+}
+
+std::string today() {
+    return localNow("%Y-%m-%d");
 }

@@ -69,5 +69,7 @@ class ScoreTable {
     std::vector<ScoreEntry> games;
 };
 
+// The time where the player is, written by strftime's format.
+std::string localNow(const char* format);
 // Today's date where the player is, as the table writes it.
 std::string today();

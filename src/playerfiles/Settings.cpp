@@ -197,19 +197,110 @@ std::vector<SettingEntry> makeEntries() {
         }
     return all;
 }
-// A file may hold a key for two actions, or one button for two: then those keys, or that pad's
-// buttons, go back to the defaults as a whole.
-void keepEveryActionReachable(Settings& settings, std::vector<std::string>& damaged) {
-    if (!settings.keys.isConsistent()) {
-        settings.keys = KeyBindings::defaults();
-        damaged.push_back("the keys (one key for two actions, or a key the game keeps)");
-    }
-    for (const PadLayoutName& pad : kPadLayouts)
-        if (!settings.padFor(pad.layout).isConsistent()) {
-            settings.padFor(pad.layout) = PadBindings::defaultsFor(pad.layout);
-            damaged.push_back(std::string("the ") + pad.name +
-                              " pad's buttons (one button for two actions)");
+// A key or pad button line of the file, before it is given its place among the others.
+template <typename Control> struct Claim {
+    Action action;
+    std::vector<Control> controls;
+    std::string line;
+};
+
+template <typename Control>
+bool shares(const std::vector<Control>& mine, const std::vector<Control>& theirs) {
+    return std::any_of(mine.begin(), mine.end(), [&theirs](Control c) {
+        return std::count(theirs.begin(), theirs.end(), c) > 0;
+    });
+}
+
+// The file's key or button lines, taken as a whole: each stands unless it holds a key the
+// game keeps, or a control an earlier line gave to another action; an action with no line keeps
+// its default controls but those the lines took. Where that leaves such an action with none,
+// the last line that took one of them does not stand either. A line that does not stand is
+// named in damaged, and its action keeps its default.
+template <typename Control>
+void giveClaims(Bindings<Control>& bindings, std::vector<Claim<Control>> claims,
+                bool (*isKept)(Control), std::vector<std::string>& damaged) {
+    const Bindings<Control> defaults = bindings;
+    std::vector<std::string> why(claims.size());
+    std::vector<bool> stands(claims.size(), false);
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        std::vector<Control> once;
+        for (Control control : claims[i].controls)
+            if (std::count(once.begin(), once.end(), control) == 0)
+                once.push_back(control);
+        claims[i].controls = once;
+        if (std::any_of(once.begin(), once.end(), isKept))
+            why[i] = "a key the game keeps";
+        for (std::size_t j = 0; j < i && why[i].empty(); ++j) {
+            if (stands[j] && claims[j].action == claims[i].action)
+                stands[j] = false; // a later line for the same action replaces it
+            else if (stands[j] && shares(once, claims[j].controls))
+                why[i] = lowered(nameOf(claims[j].action)) + " has it too";
         }
+        stands[i] = why[i].empty();
+    }
+    for (bool settled = false; !settled;) {
+        settled = true;
+        std::vector<Control> taken;
+        for (std::size_t i = 0; i < claims.size(); ++i)
+            if (stands[i])
+                taken.insert(taken.end(), claims[i].controls.begin(), claims[i].controls.end());
+        for (int each = 0; each < kActions; ++each) {
+            const Action action = static_cast<Action>(each);
+            bool claimed = false;
+            for (std::size_t i = 0; i < claims.size(); ++i)
+                claimed = claimed || (stands[i] && claims[i].action == action);
+            std::vector<Control> left = defaults.controlsOf(action);
+            left.erase(std::remove_if(left.begin(), left.end(),
+                                      [&taken](Control c) {
+                                          return std::count(taken.begin(), taken.end(), c) > 0;
+                                      }),
+                       left.end());
+            if (!claimed)
+                bindings.set(action, left);
+            if (claimed || !left.empty() || defaults.controlsOf(action).empty())
+                continue;
+            for (std::size_t i = claims.size(); i-- > 0;)
+                if (stands[i] && shares(claims[i].controls, defaults.controlsOf(action))) {
+                    stands[i] = false;
+                    why[i] = "it leaves " + lowered(nameOf(action)) + " with none";
+                    break;
+                }
+            settled = false;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        if (stands[i])
+            bindings.set(claims[i].action, claims[i].controls);
+        else if (!why[i].empty())
+            damaged.push_back(claims[i].line + " (" + why[i] + ")");
+    }
+}
+
+bool noButtonIsKept(int) {
+    return false;
+}
+
+struct BindingLine {
+    bool isKey = false; // or a pad's button
+    PadLayout layout = PadLayout::Console;
+    Action action = Action::Up;
+};
+
+// Whether the setting's key names a key or a pad's buttons, and whose.
+bool isBindingKey(const std::string& key, BindingLine& binding) {
+    for (int each = 0; each < kChosenKeyActions; ++each)
+        if (key == actionKey(static_cast<Action>(each))) {
+            binding = {true, PadLayout::Console, static_cast<Action>(each)};
+            return true;
+        }
+    for (const PadLayoutName& pad : kPadLayouts)
+        for (Action action : platform::kPadActions)
+            if (key == padKey(pad.name, action)) {
+                binding = {false, pad.layout, action};
+                return true;
+            }
+    return false;
 }
 } // namespace
 
@@ -254,6 +345,8 @@ bool Settings::fromText(const std::string& text, Settings& settings,
     if (!std::getline(lines, line) || trimmed(line) != kVersionLine)
         return false;
     const std::vector<SettingEntry>& known = settingEntries();
+    std::vector<Claim<SDLKey>> keyClaims;
+    std::map<PadLayout, std::vector<Claim<int>>> padClaims;
     while (std::getline(lines, line)) {
         const auto equals = line.find('=');
         const std::string key = equals == std::string::npos ? "" : trimmed(line.substr(0, equals));
@@ -265,11 +358,21 @@ bool Settings::fromText(const std::string& text, Settings& settings,
             continue;
         }
         Settings trial = settings;
-        if (entry->read(trimmed(line.substr(equals + 1)), trial))
-            settings = trial;
-        else
+        BindingLine binding;
+        if (!entry->read(trimmed(line.substr(equals + 1)), trial))
             damaged.push_back(trimmed(line));
+        else if (!isBindingKey(key, binding))
+            settings = trial;
+        else if (binding.isKey)
+            keyClaims.push_back(
+                {binding.action, trial.keys.controlsOf(binding.action), trimmed(line)});
+        else
+            padClaims[binding.layout].push_back(
+                {binding.action, trial.padFor(binding.layout).controlsOf(binding.action),
+                 trimmed(line)});
     }
-    keepEveryActionReachable(settings, damaged);
+    giveClaims<SDLKey>(settings.keys, keyClaims, KeyBindings::isKeptByTheGame, damaged);
+    for (const auto& [layout, claims] : padClaims)
+        giveClaims<int>(settings.padFor(layout), claims, noButtonIsKept, damaged);
     return true;
 }

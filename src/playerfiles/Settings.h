@@ -47,8 +47,11 @@ struct Settings {
 
     std::string toText() const;
     // The settings the text holds. A line whose value is damaged leaves that setting at its
-    // default and is named in damaged ("volume = loud"). False when the text is not a settings
-    // file at all (no version line, or another version's): then everything is the default.
+    // default and is named in damaged ("volume = loud"); so does a key or pad button line that
+    // would give a key to two actions, or a key the game keeps ("key.fire = a (left has it
+    // too)"): the later of two such lines, every other line standing. False when the text is
+    // not a settings file at all (no version line, or another version's): then everything is
+    // the default.
     static bool fromText(const std::string& text, Settings& settings,
                          std::vector<std::string>& damaged);
 };

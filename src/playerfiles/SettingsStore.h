@@ -4,9 +4,12 @@
 // (the options, the volume buttons, the full-screen keys, the initials). Changes are kept in
 // the file the platform names, a second after they are made and when the run ends; only the
 // keys this run changed are written over what the file holds, so two copies of the game each
-// keep their own changes. Trouble with the file costs one line on stderr, never the game.
+// keep their own changes. Trouble with the file costs one line on stderr, once a cause, never
+// the game: a damaged value costs only itself (it goes back to its default, the file as it was
+// is kept as a copy, and the file is written again with the rest as the player had it).
 #include "platform/SavedFile.h"
 #include "playerfiles/Settings.h"
+#include "playerfiles/Trouble.h"
 
 #include <SDL.h>
 
@@ -23,7 +26,8 @@ class SettingsStore {
 
     bool isKept() const { return kept; }
     const std::string& path() const { return file.path(); }
-    // Reads the file, once, and tells every listener.
+    // Reads the file, once, and tells every listener. Damaged values are written again at once,
+    // the file as it was kept beside it first; what a crash left half-written is removed.
     void load();
     const Settings& current() const { return settings; }
 
@@ -37,11 +41,13 @@ class SettingsStore {
     // Changes settings: the listeners of what changed are told at once.
     void change(const std::function<void(Settings&)>& edit);
 
-    // Saves what changed once the change is a second old: called with the time every frame.
+    // Saves what changed once the change is a second old: called with the time every frame. A
+    // lock another copy holds is not waited for: the save is tried again a second later.
     void saveIfDue(Uint32 nowMs);
-    // Saves what changed now (the run ends). False when it could not be saved.
+    // Saves what changed now, waiting a moment for another copy's lock (the run ends). False
+    // when it could not be saved.
     bool saveNow();
-    bool hasUnsavedChanges() const { return !changedKeys.empty(); }
+    bool hasUnsavedChanges() const { return !changedKeys.empty() || repairDue; }
 
   private:
     struct Subscription {
@@ -49,13 +55,18 @@ class SettingsStore {
         Listener listener;
     };
     void tell(const std::set<std::string>& keys) const;
-    bool save();
+    void take(const SavedFile::Contents& contents, std::vector<std::string>& damaged);
+    bool save(SavedFile::Wait wait, bool runEnds);
 
     bool kept;
+    bool leftAlone = false;     // something else than a file stands in its place: nothing is kept
+    bool repairDue = false;     // the file holds damaged values, to be written again
+    std::string keptCopy;       // where the file as it was went before its repair
+    SavedFile::Contents copied; // the file last kept as a copy: never copied twice
+    Trouble trouble;
     SavedFile file;
     Settings settings;
     std::vector<Subscription> subscriptions;
     std::set<std::string> changedKeys; // changed this run and not saved since
     Uint32 firstUnsavedChangeMs = 0;
-    bool failedLastTime = false;
 };

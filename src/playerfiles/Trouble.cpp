@@ -8,3 +8,8 @@ bool Trouble::sayOnce(const std::string& cause, const std::string& line) {
     std::fprintf(stderr, "rotorstorm: %s\n", line.c_str());
     return true;
 }
+
+std::string Trouble::causeOf(const std::string& error) {
+    const std::size_t colon = error.rfind(": ");
+    return colon == std::string::npos ? error : error.substr(colon + 2);
+}

@@ -9,6 +9,9 @@ class Trouble {
   public:
     // Says the line unless a line for the same cause was said already; true when it was said.
     bool sayOnce(const std::string& cause, const std::string& line);
+    // The cause of an error, for saying it once: the system's words at its end ("...: No space
+    // left on device"), so that a folder that cannot be written is one line for every file.
+    static std::string causeOf(const std::string& error);
 
   private:
     std::set<std::string> said;

@@ -30,6 +30,7 @@ struct Replay {
     int mission = kFirstMission; // the one being played as it ended
     std::string date;            // YYYY-MM-DD, the day it was played
     int firstMission = kFirstMission;
+    bool practice = false; // a practice game, kept out of the tables
     // Where the random sequence stood as the game began: the draws made since the run's seed.
     uint64_t drawsBefore = 0;
 

@@ -30,6 +30,7 @@ enum Key {
     Frames,
     Date,
     FirstMission,
+    Practice, // from format 2; a game of format 1 was played for the table
     Draws,
     Checks,
     Buttons,
@@ -38,8 +39,9 @@ enum Key {
 } // namespace key
 using key::Key;
 constexpr const char* kKeyNames[key::Count] = {
-    "version", "rules", "level",         "speed", "initials", "score",  "mission",
-    "frames",  "date",  "first-mission", "draws", "checks",   "buttons"};
+    "version", "rules", "level",         "speed",    "initials", "score",  "mission",
+    "frames",  "date",  "first-mission", "practice", "draws",    "checks", "buttons"};
+constexpr int kFirstFormatWithPractice = 2;
 using HeaderValues = std::string[key::Count];
 
 std::string hex8(uint32_t value) {
@@ -195,6 +197,9 @@ bool readValues(const HeaderValues& values, Replay& replay, int64_t& frames, std
         return fault(key::Date, "is not a day written YYYY-MM-DD");
     if (!read(key::FirstMission, 1, Replay::kLastMission))
         return fault(key::FirstMission, "is not 1 to 4");
+    const std::string& practice = values[key::Practice];
+    if (practice != "yes" && practice != "no")
+        return fault(key::Practice, "is not yes or no");
     if (!read(key::Draws, 0, kMaxDrawsBefore))
         return fault(key::Draws, "is not a count of draws a run can reach");
     replay.gameVersion = values[key::Version];
@@ -206,6 +211,7 @@ bool readValues(const HeaderValues& values, Replay& replay, int64_t& frames, std
     replay.mission = static_cast<int>(number[key::Mission]);
     replay.date = values[key::Date];
     replay.firstMission = static_cast<int>(number[key::FirstMission]);
+    replay.practice = practice == "yes";
     replay.drawsBefore = number[key::Draws];
     frames = static_cast<int64_t>(number[key::Frames]);
     return true;
@@ -225,6 +231,7 @@ std::string replayFileBytes(const Replay& replay) {
     values[key::Frames] = std::to_string(replay.frames());
     values[key::Date] = replay.date;
     values[key::FirstMission] = std::to_string(replay.firstMission);
+    values[key::Practice] = replay.practice ? "yes" : "no";
     values[key::Draws] = std::to_string(replay.drawsBefore);
     values[key::Checks] = std::to_string(replay.checks.size());
     values[key::Buttons] = std::to_string(buttons.size());
@@ -254,15 +261,21 @@ ReplayReading readReplayFile(std::string_view bytes) {
     const auto formatNumber = wholeNumber(format, INT32_MAX);
     if (!formatNumber || *formatNumber == 0)
         return damaged("its first line '" + line + "' names no format");
-    if (*formatNumber != static_cast<uint64_t>(kReplayFormat))
+    if (*formatNumber > static_cast<uint64_t>(kReplayFormat))
         return otherRules("it is a replay of format " + format +
-                          ", from another version of the game; " + thisGame() +
-                          " and reads format " + std::to_string(kReplayFormat));
+                          ", from a later version of the game; " + thisGame() +
+                          " and reads formats up to " + std::to_string(kReplayFormat));
 
+    // Older formats stay readable: a replay kept by an earlier version plays as it did.
     HeaderValues values;
-    for (int key = 0; key < key::Count; ++key)
+    for (int key = 0; key < key::Count; ++key) {
+        if (key == key::Practice && *formatNumber < kFirstFormatWithPractice) {
+            values[key] = "no";
+            continue;
+        }
         if (!header.value(static_cast<Key>(key), values[key], problem))
             return damaged(problem);
+    }
     const auto checks = wholeNumber(values[key::Checks], Replay::checksFor(Replay::kMaxFrames));
     if (!checks)
         return damaged("its checks '" + values[key::Checks] + "' are more than a day's");

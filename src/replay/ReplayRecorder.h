@@ -13,6 +13,8 @@ class ReplayRecorder {
     // drawsBefore is randomDraws() read before startGame() builds the world, whose clouds draw
     // as they are made. speed is the game speed in per cent.
     void begin(Difficulty level, int speed, int firstMission, uint64_t drawsBefore);
+    // The game begun is a practice game, which its replay says.
+    void markAsPractice() { recording.practice = true; }
     // The buttons the coming frame will read, bit n for button n.
     void buttons(uint32_t mask);
     // After the frame: a state check when one is due, and the score and mission as they stand.

@@ -27,9 +27,10 @@ class InitialsScreen : public StackedScreen {
     void runEnds() override { keep(); }
 
     const InitialsEntry& entry() const { return letters; }
+    // For its first half second no press counts: fire hammered through the game's end.
+    bool isDeaf() const { return frames <= kDeafFrames; }
 
   private:
-    bool isDeaf() const { return frames <= kDeafFrames; }
     // The table's entry and the replay take the initials as they stand; the entry's place.
     int keep();
     void accept();

@@ -61,7 +61,13 @@ void Menu::draw(SDL_Surface* screen, int centreX, int centreY) const {
         drawText(screen, textLeft, rowY, label, colour);
         if (entry.value) {
             const int room = textRight - textLeft - textWidth(label) - kGapBeforeValue;
-            const std::string value = shortened(entry.value(), room);
+            // The chosen value between arrows: left and right change it.
+            const std::string value =
+                index == choice && entry.change
+                    ? std::string(1, fontsheet::kArrowLeft) + " " +
+                          shortened(entry.value(), room - 4 * fontsheet::kCellWidth) + " " +
+                          fontsheet::kArrowRight
+                    : shortened(entry.value(), room);
             drawText(screen, textRight - textWidth(value), rowY, value, colour);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A list of entries on a plate, one of them chosen: up and down choose, left and right change
-// the chosen entry's value, Accept (fire, START, Enter, A) takes it. Every menu works with the
+// the chosen entry's value (shown between arrows), Accept (fire, START, Enter, A) takes it. Every menu works with the
 // d-pad and a button alone. Under the entries there is room for a note of two lines: what the
 // chosen entry asks for, or why it was refused. Every text fits the plate: a note is wrapped,
 // and anything too long is shortened.

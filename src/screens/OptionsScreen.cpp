@@ -8,7 +8,6 @@
 #include "shell/Sound.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 constexpr int kVolumeStep = 8;            // sixteen steps from silent to loudest
@@ -71,14 +70,7 @@ void OptionsScreen::addScreenEntries() {
 // The level a game starts at unless the title says otherwise, and how fast the game goes.
 void OptionsScreen::addLevelEntries() {
     SettingsStore& store = session.settings;
-    mainMenu.add({"LEVEL",
-                  [&store] {
-                      std::string name = nameOf(store.current().difficulty);
-                      for (char& c : name)
-                          c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                      return name;
-                  },
-                  nullptr,
+    mainMenu.add({"LEVEL", [&store] { return titleOf(store.current().difficulty); }, nullptr,
                   [&store](int step) {
                       store.change([step](Settings& s) {
                           const int next = (static_cast<int>(s.difficulty) + step + kDifficulties) %

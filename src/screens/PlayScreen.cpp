@@ -8,6 +8,7 @@
 #include "playerfiles/ReplayShelf.h"
 #include "playerfiles/SettingsStore.h"
 #include "screens/InitialsScreen.h"
+#include "screens/PanelSign.h"
 #include "screens/PauseScreen.h"
 #include "screens/PlayAgainScreen.h"
 #include "screens/ScreenStack.h"
@@ -80,8 +81,11 @@ PlayScreen::~PlayScreen() {
 bool PlayScreen::begin() {
     setDifficulty(choice.level);
     recording = session.offers.replays;
-    if (recording) // before the world: its clouds draw random numbers as they are made
+    if (recording) { // before the world: its clouds draw random numbers as they are made
         recorder.begin(choice.level, choice.speed, choice.firstMission, randomDraws());
+        if (choice.practice)
+            recorder.markAsPractice();
+    }
     if (aGameWasPlayed) {
         if (!startAnotherGame(choice.firstMission))
             return false;
@@ -194,9 +198,17 @@ void PlayScreen::whilePaused() {
         session.stack.push(std::make_unique<PauseScreen>(session, *this));
 }
 
+void PlayScreen::draw(SDL_Surface* screen) {
+    if (choice.practice)
+        drawPanelSign(screen, "PRACTICE", titleOf(choice.level),
+                      choice.speed == Replay::kFullSpeed ? "" : std::to_string(choice.speed) + "%");
+}
+
 // As the game always has: the playfield, with whatever stands over it after game over.
-bool PlayScreen::show(SDL_Surface*) {
+bool PlayScreen::show(SDL_Surface* screen) {
     showPlayfield();
+    if (choice.practice)
+        showPanelSign(screen);
     return true;
 }
 

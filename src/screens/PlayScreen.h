@@ -6,7 +6,7 @@
 // menu where there is one. When the last life is lost the game is kept in its level's table at
 // once (a practice game never is); once the game-over banner has flown, the initials (when the
 // score earns a place) and the offer of another game come up over the sky, where the platform
-// offers them.
+// offers them. A practice game says so on the left-hand panel for as long as it is shown.
 #include "game/Difficulty.h"
 #include "playerfiles/ScoreTable.h"
 #include "replay/ReplayRecorder.h"
@@ -42,7 +42,8 @@ class PlayScreen : public StackedScreen {
     void frame() override;
     bool standsStillWhilePaused() const override { return true; }
     void whilePaused() override;
-    bool show(SDL_Surface*) override;
+    void draw(SDL_Surface* screen) override;
+    bool show(SDL_Surface* screen) override;
     int framesPercent() const override { return choice.speed; }
     void runEnds() override { finishRecording(); }
 

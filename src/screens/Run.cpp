@@ -31,8 +31,12 @@ Run::Run(const platform::Extras& offered)
       shelf(offered.replays ? folderFor(offered, platform::Keeps::Replays) : std::string(),
             &trouble),
       shared{screens, playerSettings, table, shelf, offers} {
+    // What could not be saved yet is tried again each second, never waiting for a lock.
     screens.everyFrame([this] {
-        playerSettings.saveIfDue(SDL_GetTicks());
+        const Uint32 now = SDL_GetTicks();
+        playerSettings.saveIfDue(now);
+        table.saveIfDue(now);
+        shelf.saveIfDue(now);
         if (platform::input().takeNewGameRequest())
             PlayScreen::startNew(shared, PlayScreen::lastChosen(shared));
         const std::string opened = platform::input().takeReplayRequest();
@@ -56,6 +60,7 @@ Run::Run(const platform::Extras& offered)
                           [](const Settings& now) { showFullscreen(now.fullscreen); });
     playerSettings.listen("volume", [this](const Settings& now) { volumeGauge.show(now.volume); });
     table.load();
+    shelf.removeLeftovers();
     if (!shelf.isKept())
         return;
     platform::host().replaysOffered(kMaxReplayFileBytes);
@@ -113,7 +118,10 @@ void Run::begin() {
     screens.push(std::make_unique<TitleScreen>(shared));
 }
 
+// Play is over: here a moment's wait for another copy's lock costs nothing.
 bool Run::end() {
     playerSettings.saveNow();
+    shelf.saveNow();
+    table.saveNow();
     return !shared.failed;
 }

@@ -5,7 +5,6 @@
 #include "shell/PlayfieldSign.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace {
@@ -42,9 +41,7 @@ std::string rowText(int place, const ScoreEntry* game, std::size_t scoreWidth, b
 const std::string kWidestRow = "10 ANN 999999 M4 17 DEC 75%*";
 
 std::string levelHeading(Difficulty level, bool turnable) {
-    std::string name = nameOf(level);
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = titleOf(level);
     if (!turnable)
         return name;
     return std::string(1, fontsheet::kArrowLeft) + " " + name + " " + fontsheet::kArrowRight;

@@ -12,24 +12,16 @@
 #include "sprites/Playfield.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 constexpr int kCentreY = 112; // over the title's sky, clear of its name and its foot
-
-std::string upper(const char* text) {
-    std::string name = text;
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
-}
 } // namespace
 
 TitleMenu::TitleMenu(Session& session) : session(session) {
     const platform::Extras& offers = session.offers;
     if (offers.levels)
-        entries.add({"PLAY", [this] { return upper(nameOf(chosenLevel())); },
-                     [this] { play(false); }, [this](int step) { changeLevel(step); }});
+        entries.add({"PLAY", [this] { return titleOf(chosenLevel()); }, [this] { play(false); },
+                     [this](int step) { changeLevel(step); }});
     else
         entries.add({"PLAY", nullptr, [this] { play(false); }, nullptr});
     if (offers.practice)

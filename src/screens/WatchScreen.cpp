@@ -4,29 +4,18 @@
 #include "playerfiles/ReplayShelf.h"
 #include "replay/ReplayFile.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/PanelSign.h"
 #include "screens/PlayScreen.h"
 #include "screens/ScreenStack.h"
 #include "shell/BitmapBank.h"
 #include "shell/Buttons.h"
-#include "shell/FontSheet.h"
-#include "shell/Lettering.h"
 #include "shell/PlayfieldSign.h"
 #include "sprites/Playfield.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
-// Over the left-hand panel's name plate: REPLAY, whose game, and how it is being shown.
-constexpr SDL_Rect kPanelSign = {4, 6, 56, 40};
-constexpr int kLineHeight = fontsheet::kCellHeight + 3;
 constexpr const char* kEndTheGameToWatch = "END THE GAME TO WATCH?";
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool refused(const ReplayReading& reading, std::string& why) {
     if (reading.verdict == ReplayReading::Verdict::Read)
@@ -99,6 +88,7 @@ WatchScreen::WatchScreen(Session& session, Replay recorded, Afterwards afterward
     replayButtons = buttonSource();
     setButtonSource(devices);
     setLivesPlateShown(session.offers.livesPlate);
+    input.waitForRelease(); // the press that chose the replay
 }
 
 // The player gives back what the replay borrowed, the buttons' source among it.
@@ -109,40 +99,41 @@ WatchScreen::~WatchScreen() {
     player.end();
 }
 
-// Escape or B leaves; P or Space pauses; while paused, the right arrow steps a frame; up and
-// down, or 1, 2 and 4, choose the pace.
+// As in the menus, by keys or pad: Back leaves; Accept pauses and goes on; while paused, right
+// steps a frame; up and down choose the pace. The pause keys pause too, and 1, 2 and 4 name a
+// pace.
 void WatchScreen::handle(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN) {
-        switch (event.key.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_BACKSPACE:
-            leave();
-            break;
-        case SDLK_p:
-        case SDLK_SPACE:
-        case SDLK_PAUSE:
-            paused = !paused;
-            break;
-        case SDLK_RIGHT:
-            stepAsked = paused;
-            break;
-        case SDLK_UP:
-            framesAFrame = std::min(framesAFrame * 2, kFastest);
-            break;
-        case SDLK_DOWN:
-            framesAFrame = std::max(framesAFrame / 2, 1);
-            break;
-        case SDLK_1:
-        case SDLK_2:
-        case SDLK_4:
-            framesAFrame = event.key.keysym.sym - SDLK_0;
-            break;
-        default:
-            break;
-        }
-    } else if (event.type == SDL_JOYBUTTONDOWN && platform::isPadBHeld()) {
-        leave();
+    input.notice(event);
+    if (event.type != SDL_KEYDOWN)
+        return;
+    switch (event.key.keysym.sym) {
+    case SDLK_p:
+    case SDLK_PAUSE:
+        paused = !paused;
+        break;
+    case SDLK_1:
+    case SDLK_2:
+    case SDLK_4:
+        framesAFrame = event.key.keysym.sym - SDLK_0;
+        break;
+    default:
+        break;
     }
+}
+
+void WatchScreen::followTheWatcher() {
+    input.update();
+    if (input.pressed(MenuCommand::Back)) {
+        leave();
+        return;
+    }
+    if (input.pressed(MenuCommand::Accept))
+        paused = !paused;
+    if (input.pressed(MenuCommand::Up))
+        framesAFrame = std::min(framesAFrame * 2, kFastest);
+    if (input.pressed(MenuCommand::Down))
+        framesAFrame = std::max(framesAFrame / 2, 1);
+    stepAsked = paused && input.pressed(MenuCommand::Right);
 }
 
 void WatchScreen::playOneFrame() {
@@ -158,14 +149,12 @@ void WatchScreen::playOneFrame() {
 void WatchScreen::frame() {
     if (left)
         return;
-    if (platform::isPadBHeld()) { // a pad in the standard layout sends no button events
-        leave();
+    followTheWatcher();
+    if (left)
         return;
-    }
     if (paused) {
         if (stepAsked)
             playOneFrame();
-        stepAsked = false;
         return;
     }
     for (int each = 0; each < framesAFrame; ++each)
@@ -200,23 +189,19 @@ void WatchScreen::leave() {
 void WatchScreen::draw(SDL_Surface* screen) {
     if (left)
         return;
-    SDL_Rect plate = kPanelSign;
-    drawPlate(screen, plate);
-    const SignColours colours = signColours(screen);
-    const int centre = plate.x + plate.w / 2;
-    const std::string pace = player.isFinished() ? "END"
-                             : paused            ? "PAUSED"
-                             : framesAFrame > 1  ? "X" + std::to_string(framesAFrame)
-                                                 : upper(nameOf(replay.level));
-    drawCentredText(screen, centre, plate.y + 4, "REPLAY", colours.ink);
-    drawCentredText(screen, centre, plate.y + 4 + kLineHeight, replay.initials, colours.bright);
-    drawCentredText(screen, centre, plate.y + 4 + 2 * kLineHeight, pace, colours.dim);
+    // How it is shown, or else what game it was.
+    const std::string shown = player.isFinished() ? "END"
+                              : paused            ? "PAUSED"
+                              : framesAFrame > 1  ? "X" + std::to_string(framesAFrame)
+                              : replay.practice   ? "PRACTICE"
+                                                  : titleOf(replay.level);
+    drawPanelSign(screen, "REPLAY", replay.initials, shown);
     if (player.isFinished())
         drawPlayfieldSign(screen, "REPLAY OVER", kAnotherGameSignY);
 }
 
 bool WatchScreen::show(SDL_Surface* screen) {
     showPlayfield();
-    SDL_UpdateRect(screen, kPanelSign.x, kPanelSign.y, kPanelSign.w, kPanelSign.h);
+    showPanelSign(screen);
     return true;
 }

@@ -6,6 +6,7 @@
 // recorded under other rules of play is refused with one clear line; it is never played wrong.
 #include "replay/Replay.h"
 #include "replay/ReplayPlayer.h"
+#include "screens/MenuInput.h"
 #include "screens/Session.h"
 #include "screens/StackedScreen.h"
 
@@ -54,6 +55,7 @@ class WatchScreen : public StackedScreen {
     void letGo();
 
   private:
+    void followTheWatcher();
     void playOneFrame();
     void leave();
 
@@ -61,6 +63,7 @@ class WatchScreen : public StackedScreen {
     Replay replay;
     ReplayPlayer player;
     Afterwards afterwards;
+    MenuInput input;
     const ButtonSource* replayButtons = nullptr;
     int framesAFrame = 1;
     bool paused = false;

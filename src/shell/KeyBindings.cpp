@@ -4,8 +4,7 @@
 #include <cctype>
 #include <strings.h>
 
-namespace {
-bool isKeptByTheGame(SDLKey key) {
+bool KeyBindings::isKeptByTheGame(SDLKey key) {
     switch (key) {
     case SDLK_ESCAPE:
     case SDLK_F11:
@@ -19,7 +18,6 @@ bool isKeptByTheGame(SDLKey key) {
         return false;
     }
 }
-} // namespace
 
 KeyBindings KeyBindings::defaults() {
     KeyBindings bindings;

@@ -22,6 +22,8 @@ class KeyBindings : public Bindings<SDLKey> {
     // Every chosen action has a key, no key stands for two actions, and none is one the game
     // keeps: what bind() guarantees, for bindings read from a file.
     bool isConsistent() const;
+    // Escape, F11 and the volume keys: never a chosen action's.
+    static bool isKeptByTheGame(SDLKey key);
 };
 
 // A key's name as the screens show it ("SPACE", "LEFT CTRL"), and the key a name stands for

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -302,7 +304,9 @@ TEST(HighScores, CopiesOfTheGameSavingAtOnceLoseNoGame) {
             scores.load(); // every copy starts from the same empty table
             char start;
             const bool started = read(go[0], &start, 1) == 0; // the pipe closes for all at once
-            _exit(started && scores.add(game(1000 + 100 * i, pilots[i])) >= 0 ? 0 : 1);
+            // A copy that finds the lock held keeps its game and saves it as its run ends.
+            const bool added = started && scores.add(game(1000 + 100 * i, pilots[i])) >= 0;
+            _exit(added && scores.saveNow() ? 0 : 1);
         }
         children.push_back(child);
     }
@@ -319,6 +323,352 @@ TEST(HighScores, CopiesOfTheGameSavingAtOnceLoseNoGame) {
     for (const ScoreEntry& entry : after.table().entries())
         saved.push_back(entry.initials);
     EXPECT_EQ(saved, (std::vector<std::string>{"EEE", "DDD", "CCC", "BBB", "AAA"}));
+}
+
+// A save that fails is tried again a second after the last try, and the game shows as not yet
+// kept until a save takes it, with the initials entered meanwhile.
+TEST(HighScores, AGameNotSavedIsTriedAgainEachSecondAndMarkedUntilItIs) {
+    ScratchFolder scratch;
+    HighScores scores(scratch.path(), kFailingCalls);
+    scores.load();
+    failing = Step::Write;
+    failuresOn = true;
+    testing::internal::CaptureStderr();
+    const ScoreEntry kept = game(1300, "AAA");
+    ASSERT_EQ(scores.add(kept), 0);
+    EXPECT_FALSE(scores.isSaved(kept));
+    scores.saveIfDue(5000); // fails again, and says nothing new
+    ScoreEntry named = kept;
+    named.initials = "BOB";
+    scores.replace(kept, named);
+    EXPECT_FALSE(scores.isSaved(named));
+    failuresOn = false;
+    scores.saveIfDue(5500);
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"), "") << "a second has not passed";
+    EXPECT_FALSE(scores.isSaved(named));
+    scores.saveIfDue(6000);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(said), 1) << said;
+    EXPECT_TRUE(scores.isSaved(named));
+    EXPECT_FALSE(scores.hasUnsavedGames());
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"), tableOf({"1300 BOB 3 2026-12-17"}));
+}
+
+// The lock's calls, counted; the lock itself is real.
+int lockTries = 0;
+int countedFlock(int fd, int operation) {
+    ++lockTries;
+    return ::flock(fd, operation);
+}
+SaveCalls countedLockCalls() {
+    SaveCalls calls;
+    calls.flock = countedFlock;
+    return calls;
+}
+
+// Another copy of the game holding the lock costs play nothing: one try, no wait, no line; the
+// game waits a moment only as the run ends, and says so if it could not save then.
+TEST(HighScores, ALockHeldElsewhereIsNeverWaitedForInPlay) {
+    ScratchFolder scratch;
+    const SaveCalls calls = countedLockCalls();
+    HighScores scores(scratch.path(), calls);
+    scores.load();
+    const int held = open((scratch.path() + "/scores.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    testing::internal::CaptureStderr();
+    lockTries = 0;
+    const ScoreEntry kept = game(1300);
+    EXPECT_EQ(scores.add(kept), 0);
+    EXPECT_EQ(lockTries, 1) << "tried once, not waited for";
+    scores.saveIfDue(5000);
+    EXPECT_EQ(lockTries, 2);
+    EXPECT_FALSE(scores.isSaved(kept));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(scores.saveNow());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_GT(lockTries, 3) << "as the run ends, it waits a moment";
+    EXPECT_EQ(countLines(said), 1) << said;
+    EXPECT_NE(said.find("another copy of the game"), std::string::npos) << said;
+
+    close(held);
+    EXPECT_TRUE(scores.saveNow());
+    EXPECT_TRUE(scores.isSaved(kept));
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"), tableOf({"1300 ANN 3 2026-12-17"}));
+}
+
+struct NotAFile {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* said;
+};
+void PrintTo(const NotAFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NotFiles : public ::testing::TestWithParam<NotAFile> {};
+
+// Something else in the table's place is never read (a FIFO would wait for a writer forever),
+// never written over and never moved: one line, and the run keeps its games unsaved.
+TEST_P(NotFiles, InTheTablesPlaceAreLeftAloneWithOneLine) {
+    ScratchFolder scratch;
+    const std::string path = scratch.path() + "/scores.txt";
+    GetParam().make(path);
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    HighScores scores(scratch.path());
+    testing::internal::CaptureStderr();
+    scores.load();
+    const ScoreEntry kept = game(1300);
+    EXPECT_EQ(scores.add(kept), 0);
+    EXPECT_FALSE(scores.saveNow());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(said), 1) << said;
+    EXPECT_NE(said.find(path + " is " + GetParam().said), std::string::npos) << said;
+    EXPECT_FALSE(scores.isSaved(kept));
+    EXPECT_EQ(scores.table().best(Difficulty::Normal), 1300u);
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"scores.lock", "scores.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotFiles,
+    ::testing::Values(
+        NotAFile{"Fifo", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, "a FIFO"},
+        NotAFile{"Folder", [](const std::string& path) { mkdir(path.c_str(), 0755); }, "a folder"},
+        NotAFile{"Device",
+                 [](const std::string& path) { (void)symlink("/dev/zero", path.c_str()); },
+                 "a device"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Arrangement {
+    const char* name;
+    const char* linkTo;   // where scores.txt leads, from the scratch folder; "": no link
+    const char* realFile; // the file the table really is, from the scratch folder
+    mode_t mode;          // of the real file, which holds a table of one game
+};
+void PrintTo(const Arrangement& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Arrangements : public ::testing::TestWithParam<Arrangement> {};
+
+// A table that is a link is saved through it: the target is replaced in its own folder, the
+// link stays, and nothing is left beside either; a file keeps its mode.
+TEST_P(Arrangements, AreKeptAsThePlayerMadeThem) {
+    ScratchFolder scratch;
+    const Arrangement& arranged = GetParam();
+    const std::string real = scratch.path() + "/" + arranged.realFile;
+    scratch.write(arranged.realFile, tableOf({"900 OLD 3 2026-12-17"}));
+    chmod(real.c_str(), arranged.mode);
+    if (*arranged.linkTo) {
+        ASSERT_EQ(symlink(arranged.linkTo, (scratch.path() + "/scores.txt").c_str()), 0);
+    }
+
+    HighScores scores(scratch.path());
+    scores.load();
+    EXPECT_EQ(scores.table().best(Difficulty::Normal), 900u);
+    ASSERT_EQ(scores.add(game(1300)), 0);
+    EXPECT_TRUE(scores.isSaved(game(1300)));
+
+    EXPECT_EQ(contentsOf(real), tableOf({"1300 ANN 3 2026-12-17", "900 OLD 3 2026-12-17"}));
+    struct stat status;
+    ASSERT_EQ(stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, arranged.mode);
+    if (*arranged.linkTo) {
+        EXPECT_TRUE(fs::is_symlink(scratch.path() + "/scores.txt"));
+    }
+    const fs::path realFolder = fs::path(real).parent_path();
+    for (const auto& entry : fs::directory_iterator(realFolder))
+        EXPECT_FALSE(SavedFile::isLeftoverOf(entry.path().filename().string(),
+                                             fs::path(real).filename().string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Arrangements,
+                         ::testing::Values(Arrangement{"Private", "", "scores.txt", 0600},
+                                           Arrangement{"ReadOnly", "", "scores.txt", 0444},
+                                           Arrangement{"LinkElsewhere", "elsewhere/my-scores.txt",
+                                                       "elsewhere/my-scores.txt", 0640}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A link may lead through another: each is followed to the file itself.
+TEST(HighScores, ALinkToALinkIsFollowedToTheFile) {
+    ScratchFolder scratch;
+    ASSERT_EQ(symlink("second-link-target.txt", (scratch.path() + "/second-link").c_str()), 0);
+    scratch.write("second-link-target.txt", tableOf({}));
+    ASSERT_EQ(symlink("second-link", (scratch.path() + "/scores.txt").c_str()), 0);
+    HighScores scores(scratch.path());
+    scores.load();
+    ASSERT_EQ(scores.add(game(1300)), 0);
+    EXPECT_TRUE(fs::is_symlink(scratch.path() + "/second-link"));
+    EXPECT_EQ(contentsOf(scratch.path() + "/second-link-target.txt"),
+              tableOf({"1300 ANN 3 2026-12-17"}));
+}
+
+// What a save cut off by a crash left (the table's name and six letters or digits) goes at the
+// next start; other files stay. While another copy holds the lock it may be that copy's save in
+// progress, and stays too.
+TEST(HighScores, HalfWrittenCopiesGoAtTheNextStartUnlessAnotherCopyIsSaving) {
+    ScratchFolder scratch;
+    scratch.write("scores.txt", tableOf({"900 OLD 3 2026-12-17"}));
+    const std::vector<std::string> others = {"scores.txt.bak", "scores.txt.Ab12Cd7",
+                                             "settings.txt.Ab12Cd", "scores.lock"};
+    for (const std::string& name : others)
+        scratch.write(name, "not ours to remove");
+    scratch.write("scores.txt.Ab12Cd", "half a table");
+
+    const int held = open((scratch.path() + "/scores.lock").c_str(), O_RDWR);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    HighScores whileSaving(scratch.path());
+    whileSaving.load();
+    EXPECT_EQ(whileSaving.table().best(Difficulty::Normal), 900u) << "read all the same";
+    EXPECT_TRUE(fs::exists(scratch.path() + "/scores.txt.Ab12Cd"));
+    close(held);
+
+    HighScores scores(scratch.path());
+    scores.load();
+    EXPECT_FALSE(fs::exists(scratch.path() + "/scores.txt.Ab12Cd"));
+    for (const std::string& name : others)
+        EXPECT_TRUE(fs::exists(scratch.path() + "/" + name)) << name;
+}
+
+// Each damaged table is kept under a new name, never over an older copy; only the three newest
+// copies stay.
+TEST(HighScores, OnlyTheThreeNewestDamagedCopiesStay) {
+    ScratchFolder scratch;
+    testing::internal::CaptureStderr();
+    for (int start = 1; start <= 5; ++start) {
+        scratch.write("scores.txt", "damaged " + std::to_string(start));
+        HighScores(scratch.path()).load();
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(namesIn(scratch.path()),
+              (std::vector<std::string>{"scores.damaged-3", "scores.damaged-4", "scores.damaged-5",
+                                        "scores.lock"}));
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged-5"), "damaged 5");
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged-3"), "damaged 3");
+}
+
+// How a file system renames without replacing: at once (renameat2), with a second name and then
+// the first one gone, or neither (a FAT card): a rename to a name checked free under the lock.
+enum class Renames { NoReplace, Link, Plain };
+Renames renames = Renames::NoReplace;
+bool someoneTakesTheName = false; // another program makes the name chosen, just before
+
+void takeTheName(const char* to) {
+    if (!someoneTakesTheName)
+        return;
+    someoneTakesTheName = false;
+    FILE* theirs = std::fopen(to, "w");
+    std::fputs("theirs", theirs);
+    std::fclose(theirs);
+}
+int noReplaceAsTold(const char* from, const char* to) {
+    if (renames != Renames::NoReplace) {
+        errno = EINVAL;
+        return -1;
+    }
+    takeTheName(to);
+    return renameWithoutReplacing(from, to);
+}
+int linkAsTold(const char* from, const char* to) {
+    if (renames == Renames::Plain) {
+        errno = EPERM;
+        return -1;
+    }
+    takeTheName(to);
+    return ::link(from, to);
+}
+
+class MovingAside : public ::testing::TestWithParam<Renames> {};
+
+// Whichever way the file system renames, a damaged table never replaces a file: neither the
+// older copies, nor one another program made under the name chosen at the last moment.
+TEST_P(MovingAside, NeverReplacesAFile) {
+    ScratchFolder scratch;
+    scratch.write("scores.damaged", "first");
+    scratch.write("scores.damaged-2", "second");
+    scratch.write("scores.txt", "third");
+    renames = GetParam();
+    someoneTakesTheName = renames != Renames::Plain; // Plain checks first: nothing can come between
+    SaveCalls calls;
+    calls.renameNoReplace = noReplaceAsTold;
+    calls.link = linkAsTold;
+    HighScores scores(scratch.path(), calls);
+    testing::internal::CaptureStderr();
+    scores.load();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string aside = renames == Renames::Plain ? "scores.damaged-3" : "scores.damaged-4";
+    EXPECT_NE(said.find(scratch.path() + "/" + aside), std::string::npos) << said;
+    EXPECT_EQ(contentsOf(scratch.path() + "/" + aside), "third");
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged-2"), "second");
+    if (renames != Renames::Plain) {
+        EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged-3"), "theirs");
+    }
+    EXPECT_FALSE(fs::exists(scratch.path() + "/scores.txt"));
+}
+
+std::string renamesName(const ::testing::TestParamInfo<Renames>& info) {
+    static const char* const kNames[] = {"NoReplace", "Link", "Plain"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MovingAside,
+                         ::testing::Values(Renames::NoReplace, Renames::Link, Renames::Plain),
+                         renamesName);
+
+// Two copies start at once with a damaged table: the first to have the lock moves it aside and
+// saves a game; the other, having waited for the lock, reads that table and moves nothing.
+std::string sharedFolder;
+bool otherCopyFirst = false;
+int otherCopyGoesFirst(int fd, int operation) {
+    if (otherCopyFirst) {
+        otherCopyFirst = false;
+        HighScores other(sharedFolder);
+        other.load();
+        other.add(game(2000, "BOB"));
+    }
+    return ::flock(fd, operation);
+}
+
+TEST(HighScores, ACopyStartingAtOnceNeverMovesAsideAnothersFreshTable) {
+    ScratchFolder scratch;
+    scratch.write("scores.txt", "damaged");
+    sharedFolder = scratch.path();
+    otherCopyFirst = true;
+    SaveCalls calls;
+    calls.flock = otherCopyGoesFirst;
+    HighScores scores(scratch.path(), calls);
+    testing::internal::CaptureStderr();
+    scores.load();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(said), 1) << "the other copy's line alone: " << said;
+    EXPECT_EQ(scores.table().best(Difficulty::Normal), 2000u);
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.damaged"), "damaged");
+    EXPECT_EQ(namesIn(scratch.path()),
+              (std::vector<std::string>{"scores.damaged", "scores.lock", "scores.txt"}));
+    EXPECT_EQ(contentsOf(scratch.path() + "/scores.txt"), tableOf({"2000 BOB 3 2026-12-17"}));
+}
+
+// A folder that cannot be read (here a file stands where a folder of the path should) is one
+// problem: one line for the table in the run, however many saves fail after it.
+TEST(HighScores, AFolderThatCannotBeReadCostsOneLineInTheRun) {
+    ScratchFolder scratch;
+    scratch.write("data", "a file where the folder belongs");
+    HighScores scores(scratch.path() + "/data/rotorstorm");
+    testing::internal::CaptureStderr();
+    scores.load();
+    scores.add(game(1300));
+    scores.saveIfDue(5000);
+    scores.saveNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(said), 1) << said;
+    EXPECT_NE(said.find(scratch.path() + "/data/rotorstorm/scores.txt"), std::string::npos) << said;
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "ScratchFolder.h"
 #include "shell/Sound.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,10 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedValue{"BadInitials", "initials = ab", "initials = ab"},
                       DamagedValue{"NoSuchKey", "key.fire = hyperspace", "key.fire = hyperspace"},
                       DamagedValue{"NoKeyAtAll", "key.up =", "key.up ="},
-                      DamagedValue{"OneKeyForTwoActions", "key.fire = up", "the keys"},
-                      DamagedValue{"AKeyTheGameKeeps", "key.pause = escape", "the keys"},
-                      DamagedValue{"OneButtonForTwoActions", "pad.controller.start = 0",
-                                   "the controller pad's buttons"},
+                      DamagedValue{"TheOnlyKeyOfAnother", "key.fire = up",
+                                   "key.fire = up (it leaves up with none)"},
+                      DamagedValue{"AKeyTheGameKeeps", "key.pause = escape",
+                                   "key.pause = escape (a key the game keeps)"},
+                      DamagedValue{"TheOnlyButtonsOfAnother", "pad.controller.start = 1 0",
+                                   "pad.controller.start = 1 0 (it leaves fire with none)"},
                       DamagedValue{"NotAPadButton", "pad.controller.fire = A",
                                    "pad.controller.fire = A"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -129,6 +133,124 @@ TEST(Settings, AChangeIsKeptASecondLaterAndItsListenersHearAtOnce) {
     EXPECT_NE(contentsOf(folder.path() + "/settings.txt").find("\nvolume = 70\n"),
               std::string::npos);
     EXPECT_FALSE(settings.hasUnsavedChanges());
+}
+
+struct Clash {
+    const char* name;
+    std::string lines;
+    std::vector<std::string> damaged;  // as named, in the file's order
+    std::vector<std::string> bindings; // lines of the settings as read
+};
+void PrintTo(const Clash& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Clashes : public ::testing::TestWithParam<Clash> {};
+
+// A key given to two actions costs only the later of the two lines: that action goes back to
+// its default, and every other key the player chose stands.
+TEST_P(Clashes, CostOnlyTheLineThatClashes) {
+    Settings read;
+    std::vector<std::string> damaged;
+    ASSERT_TRUE(Settings::fromText("rotorstorm settings 1\n" + GetParam().lines, read, damaged));
+    EXPECT_EQ(damaged, GetParam().damaged);
+    const std::string text = read.toText();
+    for (const std::string& line : GetParam().bindings)
+        EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << text;
+    EXPECT_TRUE(read.keys.isConsistent());
+    EXPECT_TRUE(read.controllerPad.isConsistent());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Clashes,
+    ::testing::Values(Clash{"TheLaterOfTwo",
+                            "key.left = a\nkey.right = d\nkey.fire = a\n",
+                            {"key.fire = a (left has it too)"},
+                            {"key.left = a", "key.right = d",
+                             "key.fire = space, left ctrl, right ctrl, z"}},
+                      Clash{"AKeptKeyAmongOthers",
+                            "key.left = a\nkey.pause = p, escape\n",
+                            {"key.pause = p, escape (a key the game keeps)"},
+                            {"key.left = a", "key.pause = p, pause"}},
+                      Clash{"AKeyTakenFromADefaultThatHasMore",
+                            "key.up = space\n",
+                            {},
+                            {"key.up = space", "key.fire = left ctrl, right ctrl, z"}},
+                      Clash{"SwappedKeysAreNoClash",
+                            "key.up = down\nkey.down = up\n",
+                            {},
+                            {"key.up = down", "key.down = up"}},
+                      Clash{"APadButtonTwice",
+                            "pad.controller.start = 3\npad.controller.select = 3\n",
+                            {"pad.controller.select = 3 (start has it too)"},
+                            {"pad.controller.start = 3", "pad.controller.select = 4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The player's file with damaged values: one line names them; the file as it was is kept as a
+// copy, then written again with those values at their defaults and everything else as it was
+// (the player's keys, notes of their own). The next run finds nothing to say.
+TEST(Settings, DamagedValuesAreRepairedAfterTheFileIsKeptAsACopy) {
+    ScratchFolder folder(ScratchFolder::Enter::No);
+    const std::string damaged = "rotorstorm settings 1\nvolume = loud\nkey.left = a\n"
+                                "key.right = d\nkey.fire = a\n# my own note\n";
+    folder.write("settings.txt", damaged);
+    SettingsStore settings(folder.path());
+    testing::internal::CaptureStderr();
+    settings.load();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("volume = loud; key.fire = a (left has it too)"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find(folder.path() + "/settings.damaged"), std::string::npos) << said;
+    EXPECT_EQ(contentsOf(folder.path() + "/settings.damaged"), damaged);
+    EXPECT_FALSE(settings.hasUnsavedChanges());
+
+    const std::string repaired = contentsOf(folder.path() + "/settings.txt");
+    for (const char* line : {"\nvolume = 60\n", "\nkey.left = a\n", "\nkey.right = d\n",
+                             "\nkey.fire = space, left ctrl, right ctrl, z\n", "\n# my own note\n"})
+        EXPECT_NE(repaired.find(line), std::string::npos) << line << " in\n" << repaired;
+
+    SettingsStore nextRun(folder.path());
+    testing::internal::CaptureStderr();
+    nextRun.load();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(nextRun.current().keys.controlsOf(Action::Left), std::vector<SDLKey>{SDLK_a});
+}
+
+// A FIFO where the settings belong is never read nor written over: one line, and the run's
+// changes stay in the run.
+TEST(Settings, AFifoInTheirPlaceIsLeftAloneWithOneLine) {
+    ScratchFolder folder(ScratchFolder::Enter::No);
+    const std::string path = folder.path() + "/settings.txt";
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    SettingsStore settings(folder.path());
+    testing::internal::CaptureStderr();
+    settings.load();
+    settings.change([](Settings& s) { s.volume = 80; });
+    settings.saveIfDue(SDL_GetTicks() + 100000);
+    EXPECT_FALSE(settings.saveNow());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(path + " are a FIFO"), std::string::npos) << said;
+    EXPECT_EQ(settings.current().volume, 80);
+    EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
+}
+
+// A folder that cannot be read costs one line in the run, not one when read and another for
+// every save that fails after it.
+TEST(Settings, AFolderThatCannotBeReadCostsOneLineInTheRun) {
+    ScratchFolder folder(ScratchFolder::Enter::No);
+    folder.write("config", "a file where the folder belongs");
+    SettingsStore settings(folder.path() + "/config/rotorstorm");
+    testing::internal::CaptureStderr();
+    settings.load();
+    settings.change([](Settings& s) { s.volume = 80; });
+    settings.saveIfDue(SDL_GetTicks() + 100000);
+    settings.saveNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(folder.path() + "/config/rotorstorm/settings.txt"), std::string::npos)
+        << said;
 }
 
 } // namespace

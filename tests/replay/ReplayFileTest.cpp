@@ -27,6 +27,7 @@ Replay sample() {
     replay.mission = 4;
     replay.date = "2026-12-18";
     replay.firstMission = 3;
+    replay.practice = true;
     replay.drawsBefore = 123456789;
     for (int frame = 0; frame < 130; ++frame)
         replay.buttons.push_back(frame % 7 < 3 ? kLeftFire : kFire);
@@ -71,6 +72,7 @@ TEST(ReplayFile, ComesBackAsItWasWritten) {
     EXPECT_EQ(read.mission, written.mission);
     EXPECT_EQ(read.date, written.date);
     EXPECT_EQ(read.firstMission, written.firstMission);
+    EXPECT_EQ(read.practice, written.practice);
     EXPECT_EQ(read.drawsBefore, written.drawsBefore);
     EXPECT_EQ(read.buttons, written.buttons);
     EXPECT_EQ(read.checks, written.checks);
@@ -78,7 +80,7 @@ TEST(ReplayFile, ComesBackAsItWasWritten) {
 
 TEST(ReplayFile, StartsWithItsHeaderAsDocumentedAndEndsWithAStandardCrc32) {
     const std::string bytes = sampleBytes();
-    const std::string header = "rotorstorm replay 1\n"
+    const std::string header = "rotorstorm replay 2\n"
                                "version " +
                                std::string(kGameVersion) +
                                "\n"
@@ -93,6 +95,7 @@ TEST(ReplayFile, StartsWithItsHeaderAsDocumentedAndEndsWithAStandardCrc32) {
                                "frames 130\n"
                                "date 2026-12-18\n"
                                "first-mission 3\n"
+                               "practice yes\n"
                                "draws 123456789\n"
                                "checks 2\n"
                                "buttons ";
@@ -165,7 +168,9 @@ TEST(ReplayFile, RefusesADamagedFileSayingWhatIsWrong) {
          "line 1 ends in a carriage return"},
         {"larger than any replay", [](S b) { return b + S(kMaxReplayFileBytes, 'x'); },
          "larger than any replay"},
-        {"no format", line("rotorstorm replay 1", "rotorstorm replay one"), "names no format"},
+        {"no format", line("rotorstorm replay 2", "rotorstorm replay one"), "names no format"},
+        {"neither practice nor not", line("practice yes", "practice maybe"),
+         "its practice 'maybe' is not yes or no"},
     };
     const std::string good = sampleBytes();
     for (const Damage& c : cases) {
@@ -209,15 +214,27 @@ TEST(ReplayFile, RefusesOtherRulesOrAnotherFormatNamingBothVersions) {
               "it was recorded under rules " + otherRules + " by Rotorstorm 9.1.0; " + ours);
 
     const ReplayReading format =
-        readReplayFile(line("rotorstorm replay 1", "rotorstorm replay 2")(good));
+        readReplayFile(line("rotorstorm replay 2", "rotorstorm replay 3")(good));
     EXPECT_EQ(format.verdict, ReplayReading::Verdict::OtherRules);
-    EXPECT_NE(format.problem.find("format 2"), std::string::npos) << format.problem;
-    EXPECT_NE(format.problem.find(ours + " and reads format 1"), std::string::npos)
+    EXPECT_NE(format.problem.find("format 3"), std::string::npos) << format.problem;
+    EXPECT_NE(format.problem.find(ours + " and reads formats up to 2"), std::string::npos)
         << format.problem;
 
     const ReplayReading version =
         readReplayFile(line("version " + std::string(kGameVersion), "version 9.1.0")(good));
     EXPECT_EQ(version.verdict, ReplayReading::Verdict::Read) << version.problem;
+}
+
+// Replays kept before practice games were recorded have no practice line: they still play,
+// as the games for the table they were.
+TEST(ReplayFile, ReadsTheFirstFormatAsGamesForTheTable) {
+    const std::string firstFormat = line("practice yes\n", "")(
+        line("rotorstorm replay 2", "rotorstorm replay 1")(sampleBytes()));
+    const ReplayReading reading = readReplayFile(firstFormat);
+    ASSERT_EQ(reading.verdict, ReplayReading::Verdict::Read) << reading.problem;
+    EXPECT_FALSE(reading.replay.practice);
+    EXPECT_EQ(reading.replay.firstMission, 3);
+    EXPECT_EQ(reading.replay.buttons, sample().buttons);
 }
 
 // The size of ten minutes of buttons, with a state check every second.

@@ -39,7 +39,7 @@ TEST(ReplayTool, RecordsAScriptsGameThatVerifiesAndAnyChangeToItsClaimsDoesNot) 
                                                 "--date", "2026-12-18", "fire.script"});
     ASSERT_EQ(record.status, 0) << record.errors;
     const std::string bytes = contentsOf(folder.path() + "/fire.rsr");
-    EXPECT_EQ(bytes.substr(0, 20), "rotorstorm replay 1\n");
+    EXPECT_EQ(bytes.substr(0, 20), "rotorstorm replay 2\n");
     EXPECT_LE(bytes.size(), kFireHeldBudget);
 
     const ChildResult verify = runTool(folder, {"--verify", "fire.rsr"});

@@ -104,17 +104,24 @@ TEST_F(GameOver, AGameThatEarnsAPlaceIsKeptAtOnceAndItsInitialsUpdateTheSameEntr
     EXPECT_FALSE(isGameOver());
 }
 
-// A player hammering fire through the last life sees the initials come up: no press in their
-// first half second counts, and then only a press made anew.
+// A player hammering fire (Space, or Z, which is a letter too) and flying through the last life
+// sees the initials come up as they were: no press in their first half second counts, and then
+// only a press made anew.
 TEST_F(GameOver, FireHammeredThroughTheEndAcceptsNothingUnseen) {
     endWith(1300);
     for (int i = 0; i < 200 && !initials(); ++i)
         game().tap(SDLK_SPACE, 3);
     ASSERT_NE(initials(), nullptr);
+    for (SDLKey key : {SDLK_SPACE, SDLK_z, SDLK_SPACE, SDLK_z, SDLK_SPACE}) // in the half second
+        game().tap(key, 2);
+    ASSERT_NE(initials(), nullptr) << "a press in the first half second accepted them";
     game().press(SDLK_SPACE);
+    game().press(SDLK_UP);
     game().frames(InitialsScreen::kDeafFrames + 30);
-    EXPECT_NE(initials(), nullptr) << "held from before, it counts for nothing";
+    ASSERT_NE(initials(), nullptr) << "held from before, fire counts for nothing";
+    EXPECT_EQ(initials()->entry().initials(), "AAA") << "nor a letter hammered or a direction held";
     game().release(SDLK_SPACE);
+    game().release(SDLK_UP);
     game().frame();
     game().tap(SDLK_SPACE);
     EXPECT_EQ(initials(), nullptr) << "pressed anew, it accepts";

@@ -10,10 +10,14 @@
 #include "shell/Pictures.h"
 #include "shell/Screen.h"
 
+#include "playerfiles/HighScores.h"
+
 #include <SDL.h>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -124,6 +128,126 @@ TEST(KeptTable, ADamagedOrUnwritableTableCostsOneLineAndTheGamePlaysOn) {
     EXPECT_NE(readOnly.errors.find("cannot save the score table " + folder), std::string::npos)
         << readOnly.errors;
     EXPECT_FALSE(fs::exists(folder + "/scores.txt"));
+}
+
+int linesOf(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The game is kept as its last life goes: a window closed while the game-over banner still
+// flies (it flies from frame 2707 to about frame 3100) leaves it in the table.
+TEST(KeptTable, AGameClosedDuringTheBannerIsKept) {
+    ScratchFolder data(ScratchFolder::Enter::No);
+    const ChildResult run =
+        runChild(ROTORSTORM_BINARY, buildTree(), playing(data.path(), "0-3000 space; 2800 quit"),
+                 kTimeoutSeconds);
+    ASSERT_TRUE(run.exited) << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string table = contentsOf(data.path() + "/rotorstorm/scores.txt");
+    EXPECT_EQ(table.substr(0, table.find(" normal")), "rotorstorm scores 2\n1300 AAA 1 " + today());
+}
+
+class EndedBySignal : public ::testing::TestWithParam<const char*> {};
+
+// A terminal closed (SIGHUP), the session ending (SIGTERM) or Ctrl+C (SIGINT) while the initials
+// are half set ends the run as closing the window does: the letter typed is kept, in the table
+// and as the initials last entered, and the game leaves with status 0.
+TEST_P(EndedBySignal, KeepsTheGameWithTheInitialsAsTheyStand) {
+    ScratchFolder data(ScratchFolder::Enter::No);
+    ScratchFolder config(ScratchFolder::Enter::No);
+    const ChildResult run =
+        runChild(ROTORSTORM_BINARY, buildTree(),
+                 scriptedRun(data.path(), config.path(),
+                             "0-3000 space; 3110-3112 b; 3130 signal " + std::string(GetParam())),
+                 kTimeoutSeconds);
+    ASSERT_TRUE(run.exited) << "ended by the signal itself; " << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const std::string table = contentsOf(data.path() + "/rotorstorm/scores.txt");
+    EXPECT_NE(table.find("\n1300 BAA 1 "), std::string::npos) << table;
+    const std::string settings = contentsOf(config.path() + "/rotorstorm/settings.txt");
+    EXPECT_NE(settings.find("\ninitials = BAA\n"), std::string::npos) << settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values("hup", "term", "int"));
+
+// A FIFO where the table and the settings belong: the game reads neither, starts at once, says
+// one line for each, plays a whole game, keeps nothing in their place and leaves with status 0.
+TEST(KeptTable, AFifoInAFilesPlaceIsLeftAloneAndTheGamePlays) {
+    // Generous: the game starts in a fraction of that, and before it waited for a writer forever.
+    constexpr auto kStartLimit = std::chrono::seconds(1);
+    ScratchFolder folder(ScratchFolder::Enter::No);
+    const std::string scores = folder.path() + "/data/rotorstorm/scores.txt";
+    const std::string settings = folder.path() + "/config/rotorstorm/settings.txt";
+    fs::create_directories(folder.path() + "/data/rotorstorm");
+    fs::create_directories(folder.path() + "/config/rotorstorm");
+    ASSERT_EQ(mkfifo(scores.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
+    const std::string started = folder.path() + "/first-frame.bmp";
+
+    const auto spawned = std::chrono::steady_clock::now();
+    RunningChild child(ROTORSTORM_BINARY, buildTree(),
+                       scriptedRun(folder.path() + "/data", folder.path() + "/config",
+                                   "1 shot " + started + "; 0-20 =; " + kFireUntilItEnds));
+    while (!fs::exists(started) && std::chrono::steady_clock::now() - spawned < kStartLimit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(started)) << "not started within a second";
+    const ChildResult run = child.wait(kTimeoutSeconds);
+    ASSERT_TRUE(run.exited) << run.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(linesOf(run.errors), 2) << run.errors;
+    EXPECT_NE(run.errors.find(scores + " is a FIFO"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(settings + " are a FIFO"), std::string::npos) << run.errors;
+    EXPECT_EQ(fs::status(scores).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status(settings).type(), fs::file_type::fifo);
+}
+
+// Each start with a damaged table moves it aside; only the three newest copies stay, so ten
+// such starts leave at most five files beside the table.
+TEST(KeptTable, TenDamagedStartsLeaveAtMostFiveFiles) {
+    ScratchFolder data(ScratchFolder::Enter::No);
+    const std::string folder = data.path() + "/rotorstorm";
+    for (int start = 1; start <= 10; ++start) {
+        data.write("rotorstorm/scores.txt", "damaged table " + std::to_string(start) + "\n");
+        const ChildResult run = runChild(ROTORSTORM_BINARY, buildTree(),
+                                         playing(data.path(), "1 quit"), kTimeoutSeconds);
+        ASSERT_TRUE(run.exited && run.status == 0) << run.errors;
+        EXPECT_EQ(linesOf(run.errors), 1) << run.errors;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_LE(names.size(), 5u) << ::testing::PrintToString(names);
+    EXPECT_EQ(contentsOf(folder + "/scores.damaged-10"), "damaged table 10\n");
+    EXPECT_EQ(contentsOf(folder + "/scores.damaged-8"), "damaged table 8\n");
+    EXPECT_FALSE(fs::exists(folder + "/scores.damaged-7"));
+}
+
+// A table of two games whose last line was lost (a cut at a line's end) is not read as a
+// shorter table: the next start says so in one line.
+TEST(KeptTable, ATableWithItsLastLineCutOffCostsOneLine) {
+    ScratchFolder data(ScratchFolder::Enter::No);
+    const std::string folder = data.path() + "/rotorstorm";
+    {
+        HighScores scores(folder);
+        scores.load();
+        for (uint32_t score : {1300u, 700u}) {
+            ScoreEntry game;
+            game.score = score;
+            game.initials = "ANN";
+            game.date = today();
+            ASSERT_GE(scores.add(game), 0);
+        }
+    }
+    std::string table = contentsOf(folder + "/scores.txt");
+    table.erase(table.rfind('\n', table.size() - 2) + 1);
+    ASSERT_EQ(std::count(table.begin(), table.end(), '\n'), 3) << table;
+    data.write("rotorstorm/scores.txt", table);
+    const ChildResult run =
+        runChild(ROTORSTORM_BINARY, buildTree(), playing(data.path(), "1 quit"), kTimeoutSeconds);
+    ASSERT_TRUE(run.exited && run.status == 0) << run.errors;
+    EXPECT_EQ(linesOf(run.errors), 1) << run.errors;
+    EXPECT_NE(run.errors.find(folder + "/scores.txt is damaged"), std::string::npos) << run.errors;
 }
 
 // The console keeps the design: no file, no initials, one game.

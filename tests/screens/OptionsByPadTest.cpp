@@ -119,6 +119,11 @@ void expect(bool holds, const char* what) {
     expect(player.reach("SWAP A/B"), "SWAP A/B");
     player.press(kA);
     expect(choices().swapAB, "A and B swapped");
+    player.press(kA);
+    expect(options.page() == OptionsScreen::Page::Main, "swapped, A goes back");
+    expect(player.reach("GAMEPAD"), "GAMEPAD");
+    player.press(kB);
+    expect(options.page() == OptionsScreen::Page::Gamepad, "swapped, B takes");
     expect(player.reach("BACK"), "BACK");
     player.press(kStart);
 

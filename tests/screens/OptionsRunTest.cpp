@@ -63,9 +63,10 @@ TEST_F(OptionsRuns, AutofireFiresWithNoButtonHeld) {
     EXPECT_EQ(screenHolding(""), firing);
 }
 
-// Held + raises the volume a step a frame; the next run starts at it.
+// Held + raises the volume a step a frame, and the window is closed in play before the second
+// after which a change is saved: the next run starts at it all the same.
 TEST_F(OptionsRuns, TheVolumeSetInPlayIsTheNextRunsVolume) {
-    const ChildResult setting = play("0-39 =; 60 quit");
+    const ChildResult setting = play("0-39 =; 41 quit");
     ASSERT_TRUE(setting.exited && setting.status == 0) << setting.errors;
     const std::string volume = folder.path() + "/volume.txt";
     const ChildResult next = play("5 volume " + volume + "; 6 quit");
@@ -83,17 +84,29 @@ TEST_F(OptionsRuns, ThePausesQuitEndsTheRunWithStatusZero) {
     EXPECT_EQ(run.errors, "");
 }
 
-// One line names the file and what is damaged in it; the defaults stand and the game plays.
-TEST_F(OptionsRuns, DamagedValuesCostOneLineAndTheirDefaultsStand) {
-    writeSettings("volume = loud\nautofire = maybe\nkey.fire = space\n");
+// One line names the file and what is damaged in it; the defaults stand for those values, the
+// file as it was is kept beside it, and the file is written again with the rest as it was.
+TEST_F(OptionsRuns, DamagedValuesCostOneLineAndOnlyThemselves) {
     const std::string still = screenHolding("");
+    const std::string damaged = "rotorstorm settings 1\nvolume = loud\nautofire = maybe\n"
+                                "key.fire = x\nkey.left = a\nkey.right = a\n";
+    folder.write("config/rotorstorm/settings.txt", damaged);
     const std::string volume = folder.path() + "/volume.txt";
-    const ChildResult run = play("0-20 space; 5 volume " + volume + "; 30 quit");
+    const ChildResult run = play("0-20 x; 5 volume " + volume + "; 30 quit");
     ASSERT_TRUE(run.exited && run.status == 0) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     EXPECT_NE(run.errors.find(settingsFile()), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("volume = loud; autofire = maybe"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("volume = loud; autofire = maybe; key.right = a"), std::string::npos)
+        << run.errors;
     EXPECT_EQ(contentsOf(volume), "60\n");
+    EXPECT_EQ(contentsOf(folder.path() + "/config/rotorstorm/settings.damaged"), damaged);
+    const std::string repaired = contentsOf(settingsFile());
+    for (const char* line : {"\nvolume = 60\n", "\nautofire = off\n", "\nkey.fire = x\n",
+                             "\nkey.left = a\n", "\nkey.right = right\n"})
+        EXPECT_NE(repaired.find(line), std::string::npos) << line << " in " << repaired;
+
+    const ChildResult next = play("30 quit");
+    EXPECT_EQ(next.errors, "") << "repaired: nothing more to say";
     EXPECT_EQ(screenHolding(""), still) << "no autofire";
 }
 

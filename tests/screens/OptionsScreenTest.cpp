@@ -9,11 +9,40 @@
 #include "playerfiles/SettingsStore.h"
 #include "screens/ScreenStack.h"
 #include "screens/TitleScreen.h"
+#include "shell/FontSheet.h"
+#include "shell/Lettering.h"
+#include "shell/PlayfieldSign.h"
+#include "shell/Screen.h"
 #include "shell/Sound.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Whether the screen shows the text as a menu writes its chosen entry, somewhere on its plate.
+bool shows(const std::string& text) {
+    SDL_Surface* display = getDisplay();
+    const SignColours colours = signColours(display);
+    SDL_Surface* written = SDL_ConvertSurface(display, display->format, SDL_SWSURFACE);
+    SDL_FillRect(written, nullptr, colours.plate);
+    drawText(written, 0, 0, text, colours.ink);
+    const int width = textWidth(text), height = fontsheet::kGlyphHeight;
+    bool found = false;
+    for (int y = 0; y + height <= display->h && !found; ++y)
+        for (int x = 0; x + width <= display->w && !found; ++x) {
+            found = true;
+            for (int dy = 0; dy < height && found; ++dy)
+                for (int dx = 0; dx < width && found; ++dx)
+                    found = getPixel(display, x + dx, y + dy) == getPixel(written, dx, dy);
+        }
+    SDL_FreeSurface(written);
+    return found;
+}
+
+// A value that left and right change, as its entry shows it when chosen.
+std::string betweenArrows(const std::string& value) {
+    return fontsheet::kArrowLeft + (" " + value + " ") + fontsheet::kArrowRight;
+}
 
 class Options : public ::testing::Test {
   protected:
@@ -54,13 +83,17 @@ TEST_F(Options, AKeyChosenForAnActionDoesNothingElse) {
     EXPECT_EQ(settings().keys.controlsOf(Action::Up), std::vector<SDLKey>{SDLK_w});
 }
 
-// Escape while a key is awaited keeps the key the action has, and the options stay open.
+// Escape while a key is awaited keeps the key the action has, as the prompt says, without a
+// word of refusal, and the options stay open.
 TEST_F(Options, EscapeKeepsTheKeyAsThePromptSays) {
     game.tap(SDLK_RETURN);
     reach("FIRE");
     game.tap(SDLK_RETURN);
+    EXPECT_NE(options()->menu().noteText().find("ESCAPE"), std::string::npos)
+        << options()->menu().noteText();
     game.tap(SDLK_ESCAPE);
     EXPECT_FALSE(options()->isWaitingForAKey());
+    EXPECT_EQ(options()->menu().noteText(), "");
     EXPECT_EQ(options()->page(), OptionsScreen::Page::Keyboard);
     EXPECT_EQ(settings().keys.controlsOf(Action::Fire),
               KeyBindings::defaults().controlsOf(Action::Fire));
@@ -92,11 +125,13 @@ TEST_F(Options, TheVolumeIsOneNumberWhereverItIsSetOrShown) {
     game.tap(SDLK_MINUS, 5);
     EXPECT_EQ(settings().volume, kInitialVolume - 5);
     EXPECT_EQ(getVolume(), kInitialVolume - 5);
+    EXPECT_TRUE(shows(betweenArrows("55")));
     game.tap(SDLK_RIGHT);
     EXPECT_EQ(settings().volume, 56);
     game.tap(SDLK_LEFT);
     game.tap(SDLK_LEFT);
     EXPECT_EQ(settings().volume, 40);
+    EXPECT_TRUE(shows(betweenArrows("40")));
     game.closeWindow();
     EXPECT_NE(contentsOf(game.settingsFile()).find("volume = 40\n"), std::string::npos);
 }

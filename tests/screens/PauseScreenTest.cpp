@@ -11,6 +11,7 @@
 #include "game/Score.h"
 #include "platform/Host.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/InitialsScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PlayAgainScreen.h"
 #include "screens/PlayScreen.h"
@@ -103,6 +104,7 @@ TEST_F(Pause, EndGameEndsItAsTheLastLifeWould) {
     EXPECT_FALSE(platform::isPaused());
     ASSERT_TRUE(game().until([&] { return game().top<PlayScreen>() == nullptr; }));
     EXPECT_NE(contentsOf(game().scoresFile()).find("1300 AAA"), std::string::npos);
+    EXPECT_NE(game().top<InitialsScreen>(), nullptr) << "a place earned: its initials";
 }
 
 // QUIT asks first: NO goes back to the pause, YES ends the run.

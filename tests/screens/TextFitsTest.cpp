@@ -4,6 +4,7 @@
 #include "TestDisplay.h"
 #include "game/Game.h"
 #include "game/Score.h"
+#include "playerfiles/SettingsStore.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/InitialsScreen.h"
 #include "screens/Menu.h"
@@ -53,10 +54,15 @@ void expectFits(StackedScreen* screen, const std::string& what, int plateWidth =
 class TextFits : public ::testing::Test {
   protected:
     template <typename Screen> Screen* top() { return game.top<Screen>(); }
-    PlayedRun game;
+    // A settings file may give an action more keys than its row has room to name.
+    PlayedRun game{platform::Extras::everything(),
+                   {"rotorstorm settings 1\nkey.fire = space, left ctrl, right ctrl, z, x, c, v, "
+                    "scroll lock, keypad 0\n",
+                    ""}};
 };
 
 TEST_F(TextFits, EveryMenuAndEveryNoteOfTheOptions) {
+    ASSERT_EQ(game.run().settings().current().keys.controlsOf(Action::Fire).size(), 9u);
     game.tap(SDLK_RETURN);
     expectFits(top<TitleMenu>(), "the title's menu");
     game.tap(SDLK_ESCAPE);
@@ -73,6 +79,9 @@ TEST_F(TextFits, EveryMenuAndEveryNoteOfTheOptions) {
         ASSERT_EQ(options->menu().labelOf(options->menu().chosen()), label);
         game.tap(SDLK_RETURN);
     };
+    take("KEYBOARD");
+    expectFits(options, "the keyboard's page, with FIRE's many keys");
+    take("BACK");
     take("RESET TO DEFAULTS");
     expectFits(options, options->menu().noteText());
     take("FIND GAMEPADS");

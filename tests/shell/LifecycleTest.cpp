@@ -242,8 +242,9 @@ bool fileHasLine(const std::string& path, const std::string& wanted) {
     return std::find(lines.begin(), lines.end(), wanted) != lines.end();
 }
 
-// Closing the window, Ctrl+C and the session's SIGTERM all reach the title as a quit
-// request: the run ends as a quit in play ends it, in order, at once and with status 0.
+// Closing the window, Ctrl+C, the session's SIGTERM and a closed terminal's SIGHUP all reach
+// the title as a quit request: the run ends as a quit in play ends it, in order, at once and
+// with status 0.
 class QuitOnTheTitle : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitOnTheTitle, EndsTheRunInOrderAtOnce) {
@@ -267,9 +268,11 @@ TEST_P(QuitOnTheTitle, EndsTheRunInOrderAtOnce) {
               joined({"title waiting"}, {kShutdown}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitOnTheTitle, ::testing::Values(SIGTERM, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, QuitOnTheTitle, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) {
-                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                             return std::string(info.param == SIGTERM  ? "SIGTERM"
+                                                : info.param == SIGINT ? "SIGINT"
+                                                                       : "SIGHUP");
                          });
 
 // Installs into a fresh prefix and starts the launcher from a folder without any data,

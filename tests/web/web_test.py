@@ -1013,6 +1013,9 @@ def check_storage(browser, server, title):
           second_ready and seen and both and kept == ['first-tab', 'second-tab'],
           'second tab saw the first\'s: %s, first saw the second\'s: %s; after a reload: %s' % (
               bool(seen), bool(both), kept))
+    check_settings_of_two_tabs(browser, server, title)
+    browser.use_tab(0)
+    check_failed_push_tried_again(browser, server)
     problems = browser.problems()
     check('no errors or warnings on the console while the files are kept', not problems,
           '; '.join(problems)[:300])
@@ -1151,6 +1154,80 @@ def check_replays(browser, server, title):
     check('no errors or warnings on the console while replays are saved and opened, but the '
           'game\'s line for each file it refused', not others and len(refusals) == 2,
           '; '.join(others or refusals)[:300])
+
+
+def setting_of(browser, key):
+    text = browser.run(READ_SAVED, '/saves/settings.txt') or ''
+    lines = [line for line in text.splitlines() if line.startswith(key + ' = ')]
+    return lines[0] if lines else None
+
+
+def check_settings_of_two_tabs(browser, server, title):
+    """Two tabs change one setting each, through the game: the first the volume in the
+    options, the second the level in the title's menu. Each writes back only its own key, so
+    the stored settings hold both."""
+    browser.use_tab(0)
+    open_with_saves(browser, server)
+    wait_for_title(browser, title)
+    pushes = browser.run('return Module.saves.pushes')
+    browser.run('document.getElementById("options").click();')
+    time.sleep(0.5)
+    for key in ['Down', 'Down', 'Down', 'Left', 'Escape']:  # VOLUME, a step quieter, back
+        browser.keys([('down', key), ('up', key)])
+        time.sleep(0.15)
+    first_stored = wait_for(browser, 'return Module.saves.pushes > %d' % pushes, 10)
+    volume = setting_of(browser, 'volume')
+    browser.use_tab(1)
+    wait_for_title(browser, title)
+    pushes = browser.run('return Module.saves.pushes')
+    for key in ['Enter', 'Right']:  # the title's menu, and PLAY's level one step harder
+        browser.keys([('down', key), ('up', key)])
+        time.sleep(0.3)
+    second_stored = wait_for(browser, 'return Module.saves.pushes > %d' % pushes, 10)
+    level, volume_there = setting_of(browser, 'difficulty'), setting_of(browser, 'volume')
+    browser.keys([('down', 'Left'), ('up', 'Left')])  # back to NORMAL for the checks after
+    wait_for(browser, 'return Module.saves.pushes > %d' % (pushes + 1), 10)
+    browser.keys([('down', 'Escape'), ('up', 'Escape')])
+    browser.use_tab(0)
+    open_with_saves(browser, server)
+    check('two tabs change a setting each, and the stored settings keep both: each tab writes '
+          'back only the key it changed', first_stored and second_stored and volume and
+          level == 'difficulty = hard' and volume_there == volume and
+          setting_of(browser, 'volume') == volume,
+          'stored: %s, %s; the first tab\'s %r; the second\'s file %r, %r; after a reload %r' % (
+              bool(first_stored), bool(second_stored), volume, level, volume_there,
+              setting_of(browser, 'volume')))
+
+
+# The browser's storage fails the next push: the save stays in the tab, a pull asked for
+# meanwhile (another tab's message) leaves it, and the push is tried again a second later.
+FAIL_NEXT_PUSH = """
+const real = FS.syncfs;
+let failures = 1;
+FS.syncfs = function (populate, callback) {
+  if (!populate && failures > 0) { failures--; return callback('injected failure'); }
+  return real.apply(FS, arguments);
+};"""
+
+
+def check_failed_push_tried_again(browser, server):
+    """A push the browser's storage refuses is tried again, and nothing overwrites the save
+    meanwhile: it is there after a reload."""
+    open_with_saves(browser, server)
+    browser.run(FAIL_NEXT_PUSH)
+    failed = browser.run('return Module.saves.failedPushes')
+    token = 'retried-%d' % int(time.time())
+    before = browser.run(SAVE_AS_THE_GAME_DOES, '/saves/retry-check.txt', token)
+    browser.run('Module.saves.pull();')
+    refused = wait_for(browser, 'return Module.saves.failedPushes > %d' % failed, 5)
+    held = entries(browser, '/saves/retry-check.txt') == [token]
+    pushed = wait_for(browser, 'return Module.saves.pushes > %d' % before, 10)
+    open_with_saves(browser, server)
+    kept = entries(browser, '/saves/retry-check.txt')
+    check('a push the browser\'s storage refuses is tried again, and a pull meanwhile keeps the '
+          'save: it lasts a reload', refused and held and pushed and kept == [token],
+          'refused: %s, still in the tab after the pull: %s, pushed again: %s; after a reload %r'
+          % (bool(refused), held, bool(pushed), kept))
 
 
 def expected_lines(name):

@@ -9,7 +9,11 @@
 //   their own next save, as the game re-reads and merges the file before every save.
 // - One tab's pushes and pulls run one at a time, in the order asked; across tabs they take
 //   turns through a Web Lock where the browser has them. A pull never overwrites a save of
-//   this tab's that is not pushed yet: that save is pushed first.
+//   this tab's that is not pushed yet: that save is pushed first, and a push that fails is
+//   tried again (after 1 s, then 2, 4, ... up to 30), the save still counted as not pushed.
+// - While a pull reads the stored files the game's saves wait (Module.saves.pulling): a save
+//   then would merge with what the pull is about to replace. The game tries again a second
+//   later, on the files as the pull left them, so two tabs' settings merge key by key.
 // - Where the browser refuses IndexedDB (some private windows), the game plays on with the
 //   folder in memory, and the page says so once (Module.onSavesNotKept).
 //
@@ -27,6 +31,13 @@ var RotorstormSaves = {
   pulls: 0,
   lockName: 'rotorstorm-saves',
   patienceMs: 10000,
+  pulling: false,       // a pull is reading the stored files: the game's saves wait
+  pullAfterPush: false, // a pull gave way to a save not yet stored: it comes after its push
+  failedPushes: 0,      // for the page's checks
+  retryTimer: null,
+  retryMs: 0,           // the wait before the next try of a failed push; 0 once one succeeds
+  firstRetryMs: 1000,
+  longestRetryMs: 30000,
 
   // Runs after FS exists, before main: main waits on the run dependency.
   mount: function () {
@@ -73,7 +84,10 @@ var RotorstormSaves = {
     var bounded = function () {
       return Promise.race([step(), new Promise(function (resolve) {
         setTimeout(resolve, RotorstormSaves.patienceMs, 'the browser\'s storage did not answer');
-      })]);
+      })]).then(function (outcome) {
+        RotorstormSaves.pulling = false; // whatever became of it, no pull runs now
+        return outcome;
+      });
     };
     var locked = function () {
       if (navigator.locks && navigator.locks.request)
@@ -98,18 +112,38 @@ var RotorstormSaves = {
     RotorstormSaves.askToPersist();
   },
 
+  // A save made during the push is pushed by the next one: unpushed is set again by it.
   pushNow: function () {
     if (!RotorstormSaves.unpushed) return Promise.resolve(null);
     RotorstormSaves.unpushed = false;
     return RotorstormSaves.syncfs(false).then(function (error) {
       if (error) {
-        console.log('The scores and settings could not be stored: ' + error);
+        RotorstormSaves.unpushed = true;
+        RotorstormSaves.failedPushes++;
+        if (RotorstormSaves.retryMs == 0)
+          console.log('The scores and settings could not be stored, and are tried again: ' + error);
+        RotorstormSaves.retryLater();
         return error;
       }
+      RotorstormSaves.retryMs = 0;
       RotorstormSaves.pushes++;
       if (RotorstormSaves.channel) RotorstormSaves.channel.postMessage('saved');
+      if (RotorstormSaves.pullAfterPush) {
+        RotorstormSaves.pullAfterPush = false;
+        RotorstormSaves.pull();
+      }
       return null;
     });
+  },
+
+  retryLater: function () {
+    if (RotorstormSaves.retryTimer) return;
+    RotorstormSaves.retryMs = Math.min(RotorstormSaves.longestRetryMs,
+      RotorstormSaves.retryMs ? 2 * RotorstormSaves.retryMs : RotorstormSaves.firstRetryMs);
+    RotorstormSaves.retryTimer = setTimeout(function () {
+      RotorstormSaves.retryTimer = null;
+      RotorstormSaves.inTurn(RotorstormSaves.pushNow);
+    }, RotorstormSaves.retryMs);
   },
 
   pull: function () {
@@ -125,6 +159,16 @@ var RotorstormSaves = {
   // no frame of the game sees half of it. A save the game made meanwhile is not overwritten:
   // its push comes next, and the other tabs read it then.
   pullNow: function () {
+    // A push that failed keeps this tab's save unpushed: a pull would overwrite it.
+    if (RotorstormSaves.unpushed) {
+      RotorstormSaves.pullAfterPush = true;
+      return Promise.resolve('a save of this tab is not stored yet');
+    }
+    RotorstormSaves.pulling = true;
+    var done = function (outcome) {
+      RotorstormSaves.pulling = false;
+      return outcome;
+    };
     return new Promise(function (resolve) {
       IDBFS.getDB(RotorstormSaves.folder, function (error, db) {
         if (error || !db) return resolve(error || 'no database');
@@ -151,7 +195,7 @@ var RotorstormSaves = {
           resolve(transaction.error || 'the stored files could not be read');
         };
       });
-    });
+    }).then(done);
   },
 
   replaceFolder: function (stored) {

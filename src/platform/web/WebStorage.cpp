@@ -20,6 +20,9 @@ class PageStorage : public platform::Storage {
                 Module.onFilesSaved();
         });
     }
+    bool isBeingRefreshed() const override {
+        return EM_ASM_INT({ return Module.saves && Module.saves.pulling ? 1 : 0; }) != 0;
+    }
 };
 } // namespace
 

@@ -7,6 +7,8 @@
 //   "F quit"     a quit request, read in frame F
 //   "F shot P"   the whole screen saved as the BMP file P once frame F is on it
 //   "F volume P" the mixer's volume written to the file P in frame F
+//   "F signal S" the signal S (hup, term or int) sent to the game in frame F, as a terminal
+//                closed, a session ending or Ctrl+C would
 //   "title KEY"  the key that leaves the title (Return unless told)
 // Frame numbers count the frames after the title, from 0, each of which ends with the game's
 // rest until the next (one SDL_Delay). The title is left with Return at once, and Return takes
@@ -16,6 +18,7 @@
 // frames arrives as an event too, as from a real keyboard.
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +26,7 @@
 #include <pthread.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,7 +37,8 @@ template <typename Function> Function real(const char* name) {
 
 struct Step {
     int first = 0, last = 0;
-    enum Kind { Hold, Quit, Shot, Volume, Title } kind = Hold;
+    enum Kind { Hold, Quit, Shot, Volume, Signal, Title } kind = Hold;
+    int signal = 0;
     SDLKey key = SDLK_UNKNOWN;
     std::string path;
 };
@@ -66,6 +71,11 @@ std::vector<Step> readScript() {
         step.last = dash == std::string::npos ? step.first : std::atoi(frames.c_str() + dash + 1);
         if (what == "quit") {
             step.kind = Step::Quit;
+        } else if (what == "signal") {
+            step.kind = Step::Signal;
+            std::string name;
+            words >> name;
+            step.signal = name == "hup" ? SIGHUP : name == "term" ? SIGTERM : SIGINT;
         } else if (what == "shot" || what == "volume") {
             step.kind = what == "shot" ? Step::Shot : Step::Volume;
             words >> step.path;
@@ -140,6 +150,8 @@ void SDL_Delay(Uint32 ms) {
             continue;
         if (step.kind == Step::Shot)
             SDL_SaveBMP(SDL_GetVideoSurface(), step.path.c_str());
+        if (step.kind == Step::Signal)
+            kill(getpid(), step.signal);
         if (step.kind == Step::Volume && mixVolume)
             if (FILE* file = std::fopen(step.path.c_str(), "w")) {
                 std::fprintf(file, "%d\n", mixVolume(-1, -1));
