@@ -1,6 +1,6 @@
 // The page around the game: it shares the game's thread, so the game loads in turns that
-// leave the page time to draw and answer; and its note under the game, and what it tells a
-// screen reader, follow what the game shows.
+// leave the page time to draw and answer; its note under the game, and what it tells a screen
+// reader, follow what the game shows; and its replay buttons follow the replays kept.
 #include "platform/Host.h"
 
 #include <emscripten.h>
@@ -14,7 +14,7 @@ constexpr double kLoadingTurnMs = 5;
 // The page's turn: a task of its own, for the browser to draw, take the player's input and run
 // what it queued, then the game goes on. A message comes back at once where a timer could wait
 // several milliseconds.
-// clang-format reads this JavaScript as C++, and its "= >" is no arrow.
+// clang-format cannot read JavaScript here: it would write each arrow as "= >".
 // clang-format off
 EM_ASYNC_JS(void, handPageATurn, (), {
     await new Promise((goOn) => {
@@ -74,7 +74,38 @@ class Page : public platform::Host {
             words.c_str());
     }
 
-    // The page stays when the game ends: there is no menu to go back to.
+    // The page's Save replay and Open replay buttons, and the line beside them.
+    void replaysOffered(std::size_t largestFile) override {
+        EM_ASM(
+            {
+                if (Module.onReplaysOffered)
+                    Module.onReplaysOffered($0);
+            },
+            static_cast<double>(largestFile));
+    }
+
+    void newestReplay(const std::string& path) override {
+        EM_ASM(
+            {
+                if (Module.onNewestReplay)
+                    Module.onNewestReplay(UTF8ToString($0));
+            },
+            path.c_str());
+    }
+
+    void replayRefused(const std::string& why) override {
+        EM_ASM(
+            {
+                if (Module.onReplayRefused)
+                    Module.onReplayRefused(UTF8ToString($0));
+            },
+            why.c_str());
+    }
+
+    // The page stays when the game ends: there is no menu to go back to. The game ends from a
+    // turn the page gave it, as the page must see it end (its "Thanks for playing!"): the last
+    // save's flush hands the game back from the browser's storage instead, which ends nothing.
+    void leaveToMenu() override { emscripten_sleep(0); }
 
   private:
     double turnStarted = 0;
