@@ -68,6 +68,7 @@ def wait_for_port(port, seconds):
 class SeleniumEngine:
     """What Chromium and WebKitGTK share: WebDriver classic through Selenium."""
     can_hide_page = True
+    keys_reach_a_tab_behind = True
 
     def open(self, url):
         self.driver.get(url)
@@ -176,6 +177,8 @@ class WebKitGTK(SeleniumEngine):
     # A second window (its driver's "new tab") leaves the first in view, and with no
     # window manager on the virtual display nothing can hide or minimise it.
     can_hide_page = False
+    # The first window, behind the second, takes none of the driver's keys.
+    keys_reach_a_tab_behind = False
 
     def __init__(self):
         from selenium import webdriver
@@ -346,6 +349,7 @@ class Firefox:
     """Debian's firefox-esr, headless, through WebDriver BiDi on its remote port."""
     name = 'Firefox'
     can_hide_page = True
+    keys_reach_a_tab_behind = True
 
     def __init__(self):
         self.sound = SoundServer()

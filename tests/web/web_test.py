@@ -1013,7 +1013,11 @@ def check_storage(browser, server, title):
           second_ready and seen and both and kept == ['first-tab', 'second-tab'],
           'second tab saw the first\'s: %s, first saw the second\'s: %s; after a reload: %s' % (
               bool(seen), bool(both), kept))
-    check_settings_of_two_tabs(browser, server, title)
+    if browser.keys_reach_a_tab_behind:
+        check_settings_of_two_tabs(browser, server)
+    else:
+        skip('two tabs change a setting each, and the stored settings keep both',
+             'this driver gives no keys to the tab behind')
     browser.use_tab(0)
     check_failed_push_tried_again(browser, server)
     problems = browser.problems()
@@ -1162,13 +1166,18 @@ def setting_of(browser, key):
     return lines[0] if lines else None
 
 
-def check_settings_of_two_tabs(browser, server, title):
+# The title by the page's own word for it: a tab that is not in front may draw nothing for a
+# screenshot to see (WebKitGTK's does not).
+ON_THE_TITLE = 'return rotorstorm.scene === "title"'
+
+
+def check_settings_of_two_tabs(browser, server):
     """Two tabs change one setting each, through the game: the first the volume in the
     options, the second the level in the title's menu. Each writes back only its own key, so
     the stored settings hold both."""
     browser.use_tab(0)
     open_with_saves(browser, server)
-    wait_for_title(browser, title)
+    wait_for(browser, ON_THE_TITLE, 10)
     pushes = browser.run('return Module.saves.pushes')
     browser.run('document.getElementById("options").click();')
     time.sleep(0.5)
@@ -1178,7 +1187,7 @@ def check_settings_of_two_tabs(browser, server, title):
     first_stored = wait_for(browser, 'return Module.saves.pushes > %d' % pushes, 10)
     volume = setting_of(browser, 'volume')
     browser.use_tab(1)
-    wait_for_title(browser, title)
+    wait_for(browser, ON_THE_TITLE, 10)
     pushes = browser.run('return Module.saves.pushes')
     for key in ['Enter', 'Right']:  # the title's menu, and PLAY's level one step harder
         browser.keys([('down', key), ('up', key)])
