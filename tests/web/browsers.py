@@ -102,16 +102,21 @@ class SeleniumEngine:
         from selenium.webdriver.common.by import By
         self.driver.find_element(By.ID, element_id).send_keys(path)
 
+    # The tabs in the order they were opened: WebKitGTK's driver lists its handles in an order
+    # of its own.
     def new_tab(self):
         self.game_tab = self.driver.current_window_handle
         self.driver.switch_to.new_window('tab')
+        self.tabs = [self.game_tab, self.driver.current_window_handle]
 
     def close_tab(self):
+        closing = self.driver.current_window_handle
         self.driver.close()
+        self.tabs = [tab for tab in self.tabs if tab != closing]
         self.driver.switch_to.window(self.game_tab)
 
     def use_tab(self, index):
-        self.driver.switch_to.window(self.driver.window_handles[index])
+        self.driver.switch_to.window(self.tabs[index])
 
     def quit(self):
         self.driver.quit()

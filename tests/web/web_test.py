@@ -1018,7 +1018,8 @@ def check_storage(browser, server, title):
     else:
         skip('two tabs change a setting each, and the stored settings keep both',
              'this driver gives no keys to the tab behind')
-    browser.use_tab(0)
+    browser.use_tab(1)
+    browser.close_tab()  # back to the first, the only tab the checks after it know of
     check_failed_push_tried_again(browser, server)
     problems = browser.problems()
     check('no errors or warnings on the console while the files are kept', not problems,
