@@ -238,6 +238,16 @@ def frames_pass(browser, frames):
     wait_for(browser, 'return rotorstorm.frames >= %d' % (start + frames), 20, 0.02)
 
 
+def open_the_title_menu(browser):
+    """Enter on the title, and the menu drawn over it. A second press sent sooner could reach
+    the game with the first while the title is still up (a browser may hold the game back for
+    a moment), and the title takes only one."""
+    drawn = browser.run('return rotorstorm.frames')
+    browser.hold(['Enter'], 0.1)
+    wait_for(browser, 'return rotorstorm.frames > %d' % drawn, 5)
+    time.sleep(0.2)
+
+
 def save(screen, name):
     os.makedirs(SHOTS, exist_ok=True)
     screen.page.save(os.path.join(SHOTS, name))
@@ -435,10 +445,10 @@ def check_page_and_play(browser, server, chopper, bullet, title):
     check_keys_decisions(browser)
 
     # Enter opens the title's menu with PLAY chosen, and Enter again plays.
+    open_the_title_menu(browser)
     browser.hold(['Enter'], 0.1)
-    time.sleep(0.3)
-    browser.hold(['Enter'], 0.1)
-    time.sleep(0.8)
+    wait_for(browser, 'return rotorstorm.scene === "play"', 5)
+    time.sleep(0.5)
     screen = Screen(browser)
     check('Enter, and Enter again, leave the title', screen.matches(title) < 0.5)
     count, _ = screen.find(chopper, range(120, SCREEN_H))
@@ -827,8 +837,7 @@ def check_failures(browser, server):
 
     browser.open(server.base + '/site/?without=IndexedDB,AudioWorklet')
     started = game_started(browser)
-    browser.hold(['Enter'], 0.1)
-    time.sleep(0.3)
+    open_the_title_menu(browser)
     browser.hold(['Enter'], 0.1)
     frames_pass(browser, 30)
     state = browser.run(
@@ -922,8 +931,7 @@ def play_a_scoring_game(browser):
     pushes = browser.run('return Module.saves.pushes')
     # Enter opens the title's menu; Space takes PLAY and stays held: every frame of the game
     # sees fire held.
-    browser.keys([('down', 'Enter'), ('up', 'Enter')])
-    time.sleep(0.3)
+    open_the_title_menu(browser)
     browser.keys([('down', 'Space')])
     wait_for(browser, 'return rotorstorm.frames >= %d' % (start + FIRE_HELD_GAME_OVER + 10), 150, 0.5)
     browser.keys([('up', 'Space')])
@@ -943,8 +951,7 @@ def check_score_kept(browser, server):
     open_with_saves(browser, server)
     table = browser.run(READ_SAVED, '/saves/scores.txt') or ''
     kept = [line for line in table.splitlines() if line.split()[:2] == [str(FIRE_HELD_SCORE), 'AAA']]
-    browser.keys([('down', 'Enter'), ('up', 'Enter')])
-    time.sleep(0.3)
+    open_the_title_menu(browser)
     browser.keys([('down', 'Enter'), ('up', 'Enter')])
     frames_pass(browser, 10)
     shown = panel_high_score(Screen(browser), digit_pictures())
