@@ -280,11 +280,11 @@ def main():
         subprocess.run(['cc', '-shared', '-fPIC', '-O2', '-o', shim, source, '-ldl'], check=True)
         print('seed %d' % seed)
         os.makedirs(os.path.join(scratch, 'kills'))
-        figures = kills(Game(options.build, shim), options.kills, rng,
+        figures = kills(Game(os.path.abspath(options.build), shim), options.kills, rng,
                         os.path.join(scratch, 'kills'))
         print('kill -9: %s' % ', '.join('%s %s' % item for item in figures.items()))
         os.makedirs(os.path.join(scratch, 'parallel'))
-        together = parallel(Game(options.build, None), options.copies, options.rounds,
+        together = parallel(Game(os.path.abspath(options.build), None), options.copies, options.rounds,
                             os.path.join(scratch, 'parallel'))
         print('parallel: %s' % ', '.join('%s %s' % item for item in together.items()))
     failed = figures['broken'] + figures['lost'] + figures['left after the next start'] + \
