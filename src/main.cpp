@@ -9,6 +9,7 @@
 // window, or verify one with no window at all; the console takes no notice of its arguments,
 // as it was made.
 #include "platform/Extras.h"
+#include "playerfiles/ReplayShelf.h"
 #include "replay/ReplayFile.h"
 #include "replay/VerifyReplay.h"
 #include "screens/Run.h"
@@ -19,10 +20,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -61,19 +60,11 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv) {
     return std::nullopt;
 }
 
-// The replay to watch, read before any window opens: one that cannot be watched ends the run
-// with verify's status and one line.
+// The replay to watch, read before any window opens, as a replay opened in the page is: within
+// the largest a replay may be, and only from a file. One that cannot be watched ends the run with
+// verify's status and one line.
 std::optional<Replay> replayToWatch(const std::string& path, int& status) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    const std::string text = bytes.str();
-    if (!file || text.size() > kMaxReplayFileBytes) {
-        std::fprintf(stderr, "rotorstorm: cannot read the replay %s\n", path.c_str());
-        status = kReplayDoesNotHold;
-        return std::nullopt;
-    }
-    ReplayReading reading = readReplayFile(text);
+    ReplayReading reading = ReplayShelf::readAt(path);
     if (reading.verdict == ReplayReading::Verdict::Read)
         return std::move(reading.replay);
     std::fprintf(stderr, "rotorstorm: cannot watch %s: %s\n", path.c_str(),
